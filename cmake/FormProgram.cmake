@@ -1,0 +1,42 @@
+# form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>])
+#
+# Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
+# executable named exactly after the deliverable, a check of its descriptions, and its tests.
+function(form_program)
+  cmake_parse_arguments(P "" "TARGET;NAME" "FORMS;SOURCES;TESTS" ${ARGN})
+  set(lib prog_${P_TARGET})
+  add_library(${lib} STATIC ${P_SOURCES})
+  target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC formruntime)
+  qt_add_resources(${lib} forms_${P_TARGET} PREFIX /forms FILES ${P_FORMS})
+
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
+  file(WRITE ${main}.in
+    "#include \"app/application.h\"\n"
+    "rt::Project programProject();\n"
+    "int main(int argc, char** argv) { return rt::Application::run(argc, argv, programProject()); }\n")
+  configure_file(${main}.in ${main} COPYONLY)
+  add_executable(${P_TARGET} ${main})
+  target_link_libraries(${P_TARGET} PRIVATE ${lib})
+  set_target_properties(${P_TARGET} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+  set(forms_abs "")
+  foreach(f ${P_FORMS})
+    list(APPEND forms_abs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
+
+  set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS "${P_NAME}")
+  set_property(GLOBAL PROPERTY FORM_PROGRAM_LIB_${P_TARGET} ${lib})
+endfunction()
+
+# form_program_test(TARGET <ascii program target> NAME <deliverable name> SOURCES <cpp...>)
+# A Qt Test executable that starts the program's project inside the test process.
+function(form_program_test)
+  cmake_parse_arguments(T "" "TARGET;NAME" "SOURCES" ${ARGN})
+  set(exe test_${T_TARGET})
+  add_executable(${exe} ${T_SOURCES})
+  target_link_libraries(${exe} PRIVATE prog_${T_TARGET} rt_testing)
+  add_test(NAME "${T_NAME}.behaviour" COMMAND ${exe})
+  set_tests_properties("${T_NAME}.behaviour" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,209 @@
+#include "application.h"
+
+#include "app/message_box.h"
+#include "controls/form.h"
+#include "forms/units.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+
+static void initRuntimeResources() { Q_INIT_RESOURCE(runtime_resources); }
+
+namespace rt {
+
+namespace {
+struct State
+{
+    Project project;
+    bool ended = false;
+    bool testing = false;
+    std::vector<std::pair<std::type_index, Form*>> forms;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+} // namespace
+
+void Application::setUpLook()
+{
+    initRuntimeResources();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // "Sans Serif" 8.25 is the face every form is designed in.
+    QApplication::setFont(fontFromSpec(FontSpec{}));
+    QApplication::setWindowIcon(programIcon());
+}
+
+int Application::run(int& argc, char** argv, const Project& project)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(project.title);
+    QApplication::setQuitOnLastWindowClosed(false);
+    setUpLook();
+    start(project);
+    if (state().ended)
+        return 0;
+    return QApplication::exec();
+}
+
+void Application::start(const Project& project)
+{
+    state().project = project;
+    state().ended = false;
+    if (project.forms.empty())
+        throw std::logic_error("a project needs a startup form");
+    const std::type_index startup = project.forms.front().type;
+    runHandler([&] {
+        Form& form = instanceOf(startup);
+        if (!state().ended && form.isLoaded())
+            form.Show();
+    });
+}
+
+const Project& Application::project() { return state().project; }
+
+void Application::End()
+{
+    State& s = state();
+    if (!s.ended) {
+        s.ended = true;
+        // Every form closes at once, with no further events.
+        auto forms = std::move(s.forms);
+        s.forms.clear();
+        for (auto& [type, form] : forms) {
+            if (form->window())
+                form->window()->hide();
+            form->deleteLater();
+        }
+        if (!s.testing)
+            QCoreApplication::exit(0);
+    }
+    throw EndRequest{};
+}
+
+void End()
+{
+    Application::End();
+    throw EndRequest{}; // not reached: End always leaves by EndRequest
+}
+
+bool Application::ended() { return state().ended; }
+
+void Application::runHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const EndRequest&) {
+    } catch (const RuntimeError& e) {
+        showError(e);
+    } catch (const std::exception& e) {
+        showError(RuntimeError(51, QStringLiteral("Erro interno: %1").arg(QString::fromUtf8(e.what()))));
+    }
+}
+
+void Application::showError(const RuntimeError& error)
+{
+    if (state().ended)
+        return;
+    try {
+        MsgBox(QStringLiteral("Erro em tempo de execução '%1':\n\n%2").arg(error.Number()).arg(error.Description()),
+               16);
+    } catch (const EndRequest&) {
+    }
+}
+
+Form& Application::instanceOf(std::type_index type)
+{
+    State& s = state();
+    for (auto& [t, form] : s.forms)
+        if (t == type)
+            return *form;
+    if (s.ended)
+        throw EndRequest{};
+    for (const FormType& ft : s.project.forms)
+        if (ft.type == type) {
+            Form* form = ft.create();
+            s.forms.emplace_back(type, form);
+            form->load();
+            if (s.ended)
+                throw EndRequest{};
+            return *form;
+        }
+    throw std::logic_error("the form is not part of the project");
+}
+
+bool Application::isLoaded(std::type_index type)
+{
+    for (auto& [t, form] : state().forms)
+        if (t == type)
+            return true;
+    return false;
+}
+
+std::vector<Form*> Application::loadedForms()
+{
+    std::vector<Form*> out;
+    for (auto& [t, form] : state().forms)
+        out.push_back(form);
+    return out;
+}
+
+void Application::formUnloaded(Form* form)
+{
+    State& s = state();
+    std::erase_if(s.forms, [form](const auto& entry) { return entry.second == form; });
+    form->deleteLater();
+    if (s.forms.empty())
+        End();
+}
+
+void Application::userClosed(Form* form)
+{
+    form->Unload();
+    // A program whose last visible window the user closed ends, rather than living on unseen.
+    for (Form* f : loadedForms())
+        if (f->Visible())
+            return;
+    End();
+}
+
+QIcon Application::programIcon()
+{
+    static const QIcon icon = [] {
+        initRuntimeResources();
+        QIcon i;
+        QSvgRenderer renderer(QStringLiteral(":/rt/icon.svg"));
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            i.addPixmap(pixmap);
+        }
+        return i;
+    }();
+    return icon;
+}
+
+void Application::setTesting(bool testing) { state().testing = testing; }
+
+bool Application::testing() { return state().testing; }
+
+void Application::reset()
+{
+    State& s = state();
+    for (auto& [t, form] : s.forms) {
+        if (form->window())
+            form->window()->hide();
+        delete form;
+    }
+    s.forms.clear();
+    s.ended = false;
+}
+
+} // namespace rt

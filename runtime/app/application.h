@@ -1,0 +1,84 @@
+#pragma once
+
+#include "values/error.h"
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+namespace rt {
+
+class Form;
+
+// One form of a project: how to make its instance.
+struct FormType
+{
+    std::type_index type;
+    std::function<Form*()> create;
+};
+
+template <class T> FormType formType()
+{
+    return FormType{std::type_index(typeid(T)), [] { return static_cast<Form*>(new T()); }};
+}
+
+// What a program hands the runtime: its forms (the first is the startup form), title, version.
+struct Project
+{
+    QString title;
+    int major = 1;
+    int minor = 0;
+    int revision = 0;
+    std::vector<FormType> forms;
+};
+
+// Thrown by the end operation to leave every running handler at once; the runtime catches it.
+struct EndRequest
+{
+};
+
+// The running program: its forms, its handlers and its end.
+class Application
+{
+public:
+    // Makes the QApplication-wide settings (style, fonts, icon) and runs the project.
+    static int run(int& argc, char** argv, const Project& project);
+    // Creates the startup form, runs its Load and shows it (also used by the test harness).
+    static void start(const Project& project);
+    static const Project& project();
+
+    [[noreturn]] static void End();
+    static bool ended();
+
+    // Runs a handler: an error it does not handle is shown in the runtime's error box and
+    // abandons that handler only; the program goes on.
+    static void runHandler(const std::function<void()>& handler);
+    static void showError(const RuntimeError& error);
+
+    // The one instance of a form type, made and loaded on first use.
+    template <class T> static T& instance() { return static_cast<T&>(instanceOf(std::type_index(typeid(T)))); }
+    static Form& instanceOf(std::type_index type);
+    static bool isLoaded(std::type_index type);
+    static std::vector<Form*> loadedForms();
+
+    static QIcon programIcon();
+    static void setUpLook();
+
+    // Test support: an ended program does not leave the test process, and reset() forgets
+    // every form so that the next test starts afresh.
+    static void setTesting(bool testing);
+    static bool testing();
+    static void reset();
+
+private:
+    friend class Form;
+    static void formUnloaded(Form* form);
+    static void userClosed(Form* form);
+};
+
+// The end operation, as handlers call it.
+[[noreturn]] void End();
+
+} // namespace rt

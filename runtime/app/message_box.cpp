@@ -1,0 +1,158 @@
+#include "message_box.h"
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rt {
+
+namespace {
+
+QString titleOr(const QString& title) { return title.isEmpty() ? Application::project().title : title; }
+
+// Holds back Esc and the close box when the box has no Cancel answer.
+class NoEscape : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            return true;
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+void leaveIfEnded()
+{
+    // An end operation run while the box was open leaves the handler that opened it.
+    if (Application::ended())
+        throw EndRequest{};
+}
+
+class StarPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+} // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    leaveIfEnded();
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("rt_msgbox"));
+    box.setWindowTitle(titleOr(title));
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+
+    struct Choice
+    {
+        const char* text;
+        int answer;
+        QMessageBox::ButtonRole role;
+    };
+    std::vector<Choice> choices;
+    switch (style & 0x7) {
+    case 1: choices = {{"OK", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}}; break;
+    case 2:
+        choices = {{"&Anular", vbAbort, QMessageBox::RejectRole},
+                   {"&Repetir", vbRetry, QMessageBox::AcceptRole},
+                   {"&Ignorar", vbIgnore, QMessageBox::AcceptRole}};
+        break;
+    case 3:
+        choices = {{"&Sim", vbYes, QMessageBox::YesRole},
+                   {"&Não", vbNo, QMessageBox::NoRole},
+                   {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+        break;
+    case 4: choices = {{"&Sim", vbYes, QMessageBox::YesRole}, {"&Não", vbNo, QMessageBox::NoRole}}; break;
+    case 5: choices = {{"&Repetir", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}}; break;
+    default: choices = {{"OK", vbOK, QMessageBox::AcceptRole}}; break;
+    }
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    QPushButton* escape = nullptr;
+    for (const Choice& c : choices) {
+        QPushButton* b = box.addButton(QString::fromUtf8(c.text), c.role);
+        buttons.emplace_back(b, c.answer);
+        if (c.answer == vbCancel || (choices.size() == 1))
+            escape = b;
+    }
+    const std::size_t defaultIndex = std::min<std::size_t>((style >> 8) & 0x3, buttons.size() - 1);
+    box.setDefaultButton(buttons[defaultIndex].first);
+    NoEscape noEscape;
+    if (escape)
+        box.setEscapeButton(escape);
+    else
+        box.installEventFilter(&noEscape);
+
+    box.exec();
+    leaveIfEnded();
+    for (const auto& [button, answer] : buttons)
+        if (box.clickedButton() == button)
+            return answer;
+    return escape ? (escape == buttons.front().first && buttons.size() == 1 ? vbOK : vbCancel) : buttons.front().second;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
+{
+    leaveIfEnded();
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("rt_inputbox"));
+    dialog.setWindowTitle(titleOr(title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    auto* edit = new QLineEdit(defaultText, &dialog);
+    edit->setObjectName(QStringLiteral("rt_inputbox_text"));
+    label->setBuddy(edit);
+    StarPasswordStyle starStyle;
+    if (masked) {
+        starStyle.setBaseStyle(nullptr);
+        edit->setStyle(&starStyle);
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    edit->setFocus();
+    const int result = dialog.exec();
+    leaveIfEnded();
+    return result == QDialog::Accepted ? edit->text() : QString();
+}
+
+} // namespace rt

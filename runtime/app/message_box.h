@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace rt {
+
+// Answers of a message box.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// A modal message box. Style is buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel,
+// 4 Yes/No, 5 Retry/Cancel) plus icon (16 stop, 32 question, 48 warning, 64 information) plus
+// the default button (0, 256, 512). The title defaults to the project title.
+int MsgBox(const QString& prompt, int style = 0, const QString& title = QString());
+
+// A modal input box: the typed text, or "" on Cancel. A masked box shows "*" for each character.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
+                 bool masked = false);
+
+} // namespace rt

@@ -1,0 +1,72 @@
+#include "command_button.h"
+
+#include "forms/units.h"
+
+#include <QPushButton>
+
+namespace rt {
+
+CommandButton::CommandButton(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), button_(new QPushButton(parent))
+{
+    setWidget(button_);
+    button_->setAutoDefault(false);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button_, &QPushButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
+    applyPalette();
+}
+
+QStringList CommandButton::events() const
+{
+    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
+}
+
+QString CommandButton::Caption() const { return button_->text(); }
+
+void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
+
+void CommandButton::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void CommandButton::click()
+{
+    if (button_->isEnabled())
+        button_->click();
+}
+
+void CommandButton::applyPalette()
+{
+    QPalette p = button_->palette();
+    // The standard style keeps the system's button face; only the graphical style shows BackColor.
+    p.setColor(QPalette::Button, colourFromValue(style_ == 1 ? backColor_ : 0x8000000F));
+    p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(foreColor_));
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(foreColor_));
+    button_->setPalette(p);
+}
+
+void CommandButton::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Caption"))
+        setCaption(value.toString());
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor")) {
+        foreColor_ = value.toUInt();
+        applyPalette();
+    } else if (name == QLatin1String("Style")) {
+        style_ = value.toInt();
+        applyPalette();
+    } else if (name == QLatin1String("Default"))
+        default_ = value.toBool();
+    else if (name == QLatin1String("Cancel"))
+        cancel_ = value.toBool();
+    else if (name == QLatin1String("Font"))
+        button_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QPushButton;
+
+namespace rt {
+
+// A push button. In the graphical style (Style 1) it is drawn in its BackColor.
+class CommandButton : public Control
+{
+public:
+    CommandButton(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    bool takesFocus() const override { return true; }
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    int Style() const { return style_; }
+    bool Default() const { return default_; }
+    void setDefault(bool isDefault) { default_ = isDefault; }
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool isCancel) { cancel_ = isCancel; }
+    // What a click does: raises Click (the runtime calls it for Enter and Esc too).
+    void click();
+    QPushButton* button() const { return button_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void applyPalette();
+    QPushButton* button_;
+    quint32 backColor_ = 0x8000000F;
+    quint32 foreColor_ = 0x80000012;
+    int style_ = 0;
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+} // namespace rt

@@ -1,0 +1,161 @@
+#include "control.h"
+
+#include "app/application.h"
+#include "controls/form.h"
+#include "forms/units.h"
+
+#include <QWidget>
+
+namespace rt {
+
+namespace {
+const char* const controlProperty = "rt_control";
+}
+
+Control::Control(Form* form, const ObjectDescription& d)
+    : form_(form), name_(d.name), kind_(d.kind), index_(d.index)
+{
+}
+
+Control::~Control()
+{
+    if (widget_)
+        widget_->setProperty(controlProperty, QVariant());
+}
+
+QStringList Control::events() const { return {}; }
+
+void Control::bind(const QString& event, Handler handler)
+{
+    if (!events().contains(event))
+        throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3")
+                                   .arg(Name(), kind(), event)
+                                   .toStdString());
+    handlers_[event] = std::move(handler);
+}
+
+bool Control::hasHandler(const QString& event) const { return handlers_.count(event) != 0; }
+
+bool Control::raise(const QString& event, EventArgs& args)
+{
+    const auto it = handlers_.find(event);
+    if (it == handlers_.end() || Application::ended())
+        return false;
+    args.index = Index();
+    // A copy: the handler may unload this control or its form.
+    const Handler handler = it->second;
+    Application::runHandler([&] { handler(args); });
+    return true;
+}
+
+bool Control::raise(const QString& event)
+{
+    EventArgs args;
+    return raise(event, args);
+}
+
+bool Control::Enabled() const { return widget_ ? !widget_->testAttribute(Qt::WA_ForceDisabled) : true; }
+
+void Control::setEnabled(bool enabled)
+{
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+bool Control::Visible() const { return widget_ ? !widget_->isHidden() : true; }
+
+void Control::setVisible(bool visible)
+{
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+void Control::Move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    geometryChanged();
+}
+
+void Control::geometryChanged()
+{
+    if (widget_)
+        widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
+                             twipsToPixels(height_));
+}
+
+bool Control::canTakeFocusNow() const
+{
+    if (!takesFocus() || !widget_)
+        return false;
+    return widget_->isEnabled() && widget_->isVisibleTo(widget_->window());
+}
+
+void Control::SetFocus()
+{
+    if (!canTakeFocusNow())
+        throw RuntimeError(5, QStringLiteral("Chamada de procedimento ou argumento inválido: %1 não pode "
+                                             "receber o foco")
+                                  .arg(Name()));
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+Control* Control::fromWidget(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(controlProperty);
+        if (v.isValid())
+            return static_cast<Control*>(v.value<QObject*>());
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void Control::setWidget(QWidget* widget)
+{
+    widget_ = widget;
+    widget->setProperty(controlProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    widget->setObjectName(Index() >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(Index()) : name_);
+}
+
+void Control::applyDescription(const ObjectDescription& d)
+{
+    int l = left_, t = top_, w = width_, h = height_;
+    for (auto it = d.properties.begin(); it != d.properties.end(); ++it) {
+        const QString& key = it.key();
+        if (key == QLatin1String("Left"))
+            l = it->toInt();
+        else if (key == QLatin1String("Top"))
+            t = it->toInt();
+        else if (key == QLatin1String("Width"))
+            w = it->toInt();
+        else if (key == QLatin1String("Height"))
+            h = it->toInt();
+        else
+            applyProperty(key, *it);
+    }
+    Move(l, t, w, h);
+}
+
+void Control::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Enabled"))
+        setEnabled(value.toBool());
+    else if (name == QLatin1String("Visible"))
+        setVisible(value.toBool());
+    else if (name == QLatin1String("TabIndex"))
+        setTabIndex(value.toInt());
+    else if (name == QLatin1String("TabStop"))
+        setTabStop(value.toBool());
+    else if (name == QLatin1String("Tag"))
+        setTag(value.toString());
+    else if (name == QLatin1String("ToolTipText")) {
+        if (widget_)
+            widget_->setToolTip(value.toString());
+    }
+}
+
+} // namespace rt

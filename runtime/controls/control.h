@@ -1,0 +1,110 @@
+#pragma once
+
+#include "forms/form_description.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include <QWidget>
+
+namespace rt {
+
+class Form;
+
+// What an event hands its handler. `code` is the key code or character code that a handler
+// may change (0 discards a key), or the cancel flag of a closing form.
+struct EventArgs
+{
+    short index = -1;
+    short code = 0;
+    short shift = 0;
+    short button = 0;
+    float x = 0;
+    float y = 0;
+};
+
+using Handler = std::function<void(EventArgs&)>;
+
+// A control of a form: owns its Qt widget (if it has one) and exposes the properties and
+// events of its kind in the units of the descriptions (twips, colour values, truth values).
+class Control : public QObject
+{
+public:
+    Control(Form* form, const ObjectDescription& description);
+    ~Control() override;
+
+    const QString& Name() const { return name_; }
+    short Index() const { return index_.value_or(-1); }
+    bool isArrayElement() const { return index_.has_value(); }
+    const QString& kind() const { return kind_; }
+    Form& parentForm() const { return *form_; }
+    Control* container() const { return container_; }
+    virtual QWidget* widget() const { return widget_; }
+
+    // The events this kind raises; binding any other name is a start-up error.
+    virtual QStringList events() const;
+    void bind(const QString& event, Handler handler);
+    bool hasHandler(const QString& event) const;
+    // Runs the bound handler, if any, through the runtime's handler guard.
+    bool raise(const QString& event, EventArgs& args);
+    bool raise(const QString& event);
+
+    virtual bool Enabled() const;
+    virtual void setEnabled(bool enabled);
+    virtual bool Visible() const;
+    virtual void setVisible(bool visible);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setLeft(int twips) { Move(twips, top_, width_, height_); }
+    void setTop(int twips) { Move(left_, twips, width_, height_); }
+    void setWidth(int twips) { Move(left_, top_, twips, height_); }
+    void setHeight(int twips) { Move(left_, top_, width_, twips); }
+    virtual void Move(int left, int top, int width, int height);
+
+    int TabIndex() const { return tabIndex_; }
+    void setTabIndex(int index) { tabIndex_ = index; }
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool stop) { tabStop_ = stop; }
+    const QString& Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // Whether this control can ever take the focus (labels, frames, timers and menus cannot).
+    virtual bool takesFocus() const { return false; }
+    bool canTakeFocusNow() const;
+    void SetFocus();
+
+    // The control that owns a widget, if any.
+    static Control* fromWidget(const QWidget* widget);
+
+    // Applies the described properties; kinds override applyProperty for their own.
+    void applyDescription(const ObjectDescription& description);
+
+protected:
+    void setWidget(QWidget* widget);
+    virtual void applyProperty(const QString& name, const QVariant& value);
+    virtual void geometryChanged();
+
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+
+private:
+    Form* form_;
+    Control* container_ = nullptr;
+    QString name_;
+    QString kind_;
+    std::optional<short> index_;
+    QPointer<QWidget> widget_;
+    std::map<QString, Handler> handlers_;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+    QString tag_;
+    friend class Form;
+};
+
+} // namespace rt

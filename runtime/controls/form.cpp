@@ -1,0 +1,322 @@
+#include "form.h"
+
+#include "app/application.h"
+#include "controls/control_factory.h"
+#include "controls/menu.h"
+#include "forms/units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+namespace rt {
+
+FormWindow::FormWindow(Form* form) : form_(form), client_(new QWidget(this))
+{
+    setCentralWidget(client_);
+    client_->setAutoFillBackground(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The runtime decides: a close box unloads the form, which may end the program.
+    event->ignore();
+    if (form_)
+        form_->userClose();
+}
+
+Form::Form(const QString& descriptionName) : Form(descriptionName, loadFormDescription(
+                                                                       QStringLiteral(":/forms/%1.json").arg(descriptionName)))
+{
+}
+
+Form::Form(const QString& descriptionName, const ObjectDescription& d)
+    : Control(this, d), descriptionName_(descriptionName)
+{
+    window_ = new FormWindow(this);
+    setWidget(window_);
+    window_->setWindowIcon(Application::programIcon());
+    applyDescription(d);
+    buildChildren(d, nullptr, window_->client());
+    applyPalette();
+    applyWindowFlags();
+    // Qt's own focus chain follows the tab positions.
+    const auto order = tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+Form::~Form()
+{
+    controls_.clear();
+    if (window_) {
+        window_->form_ = nullptr;
+        window_->deleteLater();
+    }
+}
+
+QWidget* Form::widget() const { return window_; }
+
+QStringList Form::events() const
+{
+    return {"Load", "Unload", "QueryUnload", "Activate", "Deactivate", "Click", "DblClick", "KeyPress",
+            "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp", "Paint", "Resize"};
+}
+
+void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)
+{
+    for (const ObjectDescription& child : parent.children) {
+        if (child.kind == QLatin1String("Menu")) {
+            buildMenu(child, nullptr);
+            continue;
+        }
+        std::unique_ptr<Control> c = createControl(this, child, parentWidget);
+        c->container_ = container;
+        c->applyDescription(child);
+        Control* raw = c.get();
+        controls_.push_back(std::move(c));
+        if (child.index)
+            arrayNamed(child.name).add(raw);
+        if (!child.children.isEmpty())
+            buildChildren(child, raw, raw->widget());
+    }
+}
+
+void Form::buildMenu(const ObjectDescription& d, Menu* parentMenu)
+{
+    auto menu = std::make_unique<Menu>(this, d, parentMenu, window_->menuBar());
+    menu->applyDescription(d);
+    Menu* raw = menu.get();
+    controls_.push_back(std::move(menu));
+    if (d.index)
+        arrayNamed(d.name).add(raw);
+    for (const ObjectDescription& child : d.children)
+        buildMenu(child, raw);
+}
+
+ControlArrayBase& Form::arrayNamed(const QString& name)
+{
+    auto& slot = arrays_[name];
+    if (!slot)
+        slot = std::make_unique<ControlArrayBase>(name);
+    return *slot;
+}
+
+Control& Form::controlNamed(const QString& name, short index) const
+{
+    for (const auto& c : controls_)
+        if (c->Name() == name && c->Index() == index)
+            return *c;
+    throw std::logic_error(QStringLiteral("form %1 has no control %2").arg(Name(), name).toStdString());
+}
+
+std::vector<Control*> Form::controls() const
+{
+    std::vector<Control*> out;
+    for (const auto& c : controls_)
+        out.push_back(c.get());
+    return out;
+}
+
+std::vector<Control*> Form::tabOrder() const
+{
+    std::vector<Control*> out;
+    for (const auto& c : controls_)
+        if (c->takesFocus() && c->widget())
+            out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return out;
+}
+
+void Form::focusFirstControl()
+{
+    for (Control* c : tabOrder())
+        if (c->TabStop() && c->canTakeFocusNow()) {
+            c->widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    window_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    raise(QStringLiteral("Load"));
+}
+
+void Form::Show()
+{
+    if (unloading_ || Application::ended())
+        return;
+    if (!placed_) {
+        placeWindow();
+        placed_ = true;
+        window_->show();
+        focusFirstControl();
+    } else {
+        window_->show();
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::Hide() { window_->hide(); }
+
+bool Form::Visible() const { return window_ && window_->isVisible(); }
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Enabled() const { return window_->isEnabled(); }
+
+void Form::setEnabled(bool enabled) { window_->setEnabled(enabled); }
+
+void Form::Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    raise(QStringLiteral("Unload"));
+    window_->hide();
+    Application::formUnloaded(this);
+}
+
+void Form::userClose()
+{
+    if (unloading_ || Application::ended())
+        return;
+    Application::runHandler([this] { Application::userClosed(this); });
+}
+
+QString Form::Caption() const { return window_->windowTitle(); }
+
+void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
+
+void Form::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void Form::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+Picture Form::Icon() const { return Picture(window_->windowIcon()); }
+
+QMenuBar* Form::menuBar() const { return window_->menuBar(); }
+
+void Form::applyPalette()
+{
+    QWidget* client = window_->client();
+    QPalette p = client->palette();
+    p.setColor(QPalette::Window, colourFromValue(backColor_));
+    p.setColor(QPalette::WindowText, colourFromValue(foreColor_));
+    client->setPalette(p);
+}
+
+void Form::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Caption"))
+        setCaption(value.toString());
+    else if (name == QLatin1String("BackColor"))
+        backColor_ = value.toUInt();
+    else if (name == QLatin1String("ForeColor"))
+        foreColor_ = value.toUInt();
+    else if (name == QLatin1String("BorderStyle"))
+        borderStyle_ = value.toInt();
+    else if (name == QLatin1String("MaxButton"))
+        maxButton_ = value.toBool();
+    else if (name == QLatin1String("MinButton"))
+        minButton_ = value.toBool();
+    else if (name == QLatin1String("ControlBox"))
+        controlBox_ = value.toBool();
+    else if (name == QLatin1String("StartUpPosition"))
+        startUpPosition_ = value.toInt();
+    else if (name == QLatin1String("KeyPreview"))
+        keyPreview_ = value.toBool();
+    else if (name == QLatin1String("Font"))
+        window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("Visible"))
+        ; // a form is shown by Show, never by its description
+    else
+        Control::applyProperty(name, value);
+}
+
+void Form::Move(int left, int top, int width, int height)
+{
+    Control::Move(left, top, width, height);
+}
+
+void Form::geometryChanged()
+{
+    const QSize client(twipsToPixels(width_), twipsToPixels(height_));
+    window_->client()->setFixedSize(client);
+    window_->adjustSize();
+    if (placed_ && startUpPosition_ == 0)
+        window_->move(twipsToPixels(left_), twipsToPixels(top_));
+}
+
+void Form::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    const bool sizable = borderStyle_ == 2 || borderStyle_ == 5;
+    if (borderStyle_ == 0) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::WindowTitleHint;
+        if (controlBox_) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            // Fixed dialogs and tool windows have no minimise or maximise buttons.
+            if (borderStyle_ == 1 || borderStyle_ == 2) {
+                if (minButton_)
+                    flags |= Qt::WindowMinimizeButtonHint;
+                if (maxButton_)
+                    flags |= Qt::WindowMaximizeButtonHint;
+            }
+        }
+        if (borderStyle_ == 4 || borderStyle_ == 5)
+            flags |= Qt::Tool;
+    }
+    window_->setWindowFlags(flags);
+    if (!sizable)
+        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form::placeWindow()
+{
+    window_->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    switch (startUpPosition_) {
+    case 0: // manual: the described position of the client area's window
+        window_->move(twipsToPixels(left_), twipsToPixels(top_));
+        break;
+    case 1:
+    case 2:
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            const QSize size = window_->frameGeometry().size();
+            window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+        break;
+    default: // the window system's own placement
+        break;
+    }
+}
+
+} // namespace rt

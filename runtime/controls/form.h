@@ -1,0 +1,179 @@
+#pragma once
+
+#include "controls/control.h"
+#include "controls/control_array.h"
+#include "controls/picture.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class QMenuBar;
+
+namespace rt {
+
+class Form;
+class Menu;
+
+// The top-level window of a form; its central widget is the client area.
+class FormWindow : public QMainWindow
+{
+public:
+    explicit FormWindow(Form* form);
+    QWidget* client() const { return client_; }
+    Form* form() const { return form_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class Form;
+    Form* form_;
+    QWidget* client_;
+};
+
+// A form: the window, its controls, its menus. Each program's form is a subclass with its
+// controls as members and one method per handled event.
+class Form : public Control
+{
+public:
+    // Builds the form from the description embedded as ":/forms/<name>.json".
+    explicit Form(const QString& descriptionName);
+    ~Form() override;
+
+    QWidget* widget() const override;
+    FormWindow* window() const { return window_; }
+    QStringList events() const override;
+
+    // Looks up a control by name; a missing one or one of another kind fails at start-up.
+    Control& controlNamed(const QString& name, short index = -1) const;
+    template <class T> T& control(const QString& name) const
+    {
+        Control& c = controlNamed(name);
+        if (auto* t = dynamic_cast<T*>(&c))
+            return *t;
+        throw std::logic_error(QStringLiteral("%1.%2 is a %3").arg(Name(), name, c.kind()).toStdString());
+    }
+    template <class T> ControlArray<T>& controlArray(const QString& name)
+    {
+        return ControlArray<T>::of(arrayNamed(name));
+    }
+    std::vector<Control*> controls() const;
+
+    // Binds a handler method: `on(cmd_ok, "Click", &FrmX::cmd_ok_Click)`.
+    template <class F, class... A> void on(Control& control, const QString& event, void (F::*method)(A...))
+    {
+        control.bind(event, adapt(static_cast<F*>(this), method, control.isArrayElement(), control.Name()));
+    }
+    template <class F, class... A>
+    void on(ControlArrayBase& array, const QString& event, void (F::*method)(A...))
+    {
+        array.bindAll(event, adapt(static_cast<F*>(this), method, true, array.name()));
+    }
+
+    // Runs Load; the runtime calls it once, right after construction.
+    void load();
+    bool isLoaded() const { return loaded_; }
+
+    void Show();
+    void Hide();
+    bool Visible() const override;
+    void setVisible(bool visible) override;
+    bool Enabled() const override;
+    void setEnabled(bool enabled) override;
+    // Unloads the form: runs its Unload event, closes its window and forgets the instance.
+    void Unload();
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+    Picture Icon() const;
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool preview) { keyPreview_ = preview; }
+
+    // Controls that take part in the tab order, sorted by tab position.
+    std::vector<Control*> tabOrder() const;
+    void focusFirstControl();
+
+    // The menu bar items, in order.
+    QMenuBar* menuBar() const;
+    void Move(int left, int top, int width, int height) override;
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+    void geometryChanged() override;
+
+private:
+    Form(const QString& descriptionName, const ObjectDescription& description);
+    friend class FormWindow;
+    friend class Application;
+    void userClose();
+    void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
+    void buildMenu(const ObjectDescription& d, Menu* parentMenu);
+    ControlArrayBase& arrayNamed(const QString& name);
+    void applyWindowFlags();
+    void placeWindow();
+    void applyPalette();
+
+    template <class F, class... A>
+    static Handler adapt(F* self, void (F::*m)(A...), bool array, const QString& name)
+    {
+        using Args = std::tuple<A...>;
+        constexpr std::size_t n = sizeof...(A);
+        constexpr bool indexed = [] {
+            if constexpr (n == 0)
+                return false;
+            else
+                return std::is_same_v<std::tuple_element_t<0, Args>, short>;
+        }();
+        // Mouse events without an index take (short button, short shift, float x, float y).
+        constexpr bool mouse = n == 4;
+        if ((indexed && !mouse) != array)
+            throw std::logic_error(
+                QStringLiteral("the handler of %1 must %2 take the index first")
+                    .arg(name, array ? QString() : QStringLiteral("not"))
+                    .toStdString());
+        return [self, m](EventArgs& e) {
+            if constexpr (std::is_same_v<Args, std::tuple<>>)
+                (self->*m)();
+            else if constexpr (std::is_same_v<Args, std::tuple<short>>)
+                (self->*m)(e.index);
+            else if constexpr (std::is_same_v<Args, std::tuple<short&>>)
+                (self->*m)(e.code);
+            else if constexpr (std::is_same_v<Args, std::tuple<short, short&>>)
+                (self->*m)(e.index, e.code);
+            else if constexpr (std::is_same_v<Args, std::tuple<short&, short>>)
+                (self->*m)(e.code, e.shift);
+            else if constexpr (std::is_same_v<Args, std::tuple<short, short&, short>>)
+                (self->*m)(e.index, e.code, e.shift);
+            else if constexpr (std::is_same_v<Args, std::tuple<short, short, float, float>>)
+                (self->*m)(e.button, e.shift, e.x, e.y);
+            else if constexpr (std::is_same_v<Args, std::tuple<short, short, short, float, float>>)
+                (self->*m)(e.index, e.button, e.shift, e.x, e.y);
+            else
+                static_assert(sizeof(F) == 0, "unsupported handler signature");
+        };
+    }
+
+    QString descriptionName_;
+    FormWindow* window_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
+    quint32 backColor_ = 0x8000000F;
+    quint32 foreColor_ = 0x80000012;
+    int borderStyle_ = 2;
+    bool maxButton_ = true;
+    bool minButton_ = true;
+    bool controlBox_ = true;
+    int startUpPosition_ = 3;
+    bool keyPreview_ = false;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    bool placed_ = false;
+};
+
+} // namespace rt

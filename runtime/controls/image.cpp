@@ -1,0 +1,64 @@
+#include "image.h"
+
+#include "forms/units.h"
+
+#include <QLabel>
+
+namespace rt {
+
+Image::Image(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d), label_(new QLabel(parent))
+{
+    setWidget(label_);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QStringList Image::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"}; }
+
+void Image::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) {
+        // Without Stretch the control takes the picture's own size.
+        const QSize s = picture_.naturalSize();
+        Move(left_, top_, pixelsToTwips(s.width()), pixelsToTwips(s.height()));
+    }
+    showPicture();
+}
+
+void Image::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    label_->setScaledContents(stretch);
+    showPicture();
+}
+
+void Image::showPicture()
+{
+    if (picture_.isNull()) {
+        label_->clear();
+        return;
+    }
+    label_->setPixmap(picture_.pixmap(QSize(twipsToPixels(width_), twipsToPixels(height_))));
+    label_->setAccessibleDescription(QStringLiteral("imagem"));
+}
+
+void Image::geometryChanged()
+{
+    Control::geometryChanged();
+    if (stretch_)
+        showPicture();
+}
+
+void Image::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Stretch"))
+        setStretch(value.toBool());
+    else if (name == QLatin1String("Picture"))
+        setPicture(LoadPicture(value.toString()));
+    else if (name == QLatin1String("BorderStyle"))
+        label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

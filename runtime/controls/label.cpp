@@ -1,0 +1,168 @@
+#include "label.h"
+
+#include "forms/units.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace rt {
+
+namespace {
+// Raises the label's mouse events: a label takes no focus but does take clicks.
+class LabelWidget : public QLabel
+{
+public:
+    LabelWidget(Label* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            owner_->raise(QStringLiteral("Click"));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseDoubleClickEvent(e);
+        owner_->raise(QStringLiteral("DblClick"));
+    }
+
+private:
+    Label* owner_;
+};
+} // namespace
+
+Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), label_(new LabelWidget(this, parent))
+{
+    setWidget(label_);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setAutoFillBackground(true);
+    label_->setMargin(0);
+    label_->setIndent(0);
+    applyPalette();
+}
+
+QStringList Label::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp", "Change"}; }
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    // "&&" is a literal ampersand; a lone "&" marks the access key, which the label shows underlined.
+    label_->setText(caption);
+    fitToCaption();
+    raise(QStringLiteral("Change"));
+}
+
+void Label::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    label_->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToCaption();
+}
+
+void Label::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void Label::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void Label::setBackStyle(int style)
+{
+    backStyle_ = style;
+    applyPalette();
+}
+
+void Label::applyPalette()
+{
+    QPalette p = label_->palette();
+    const QColor fore = colourFromValue(foreColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText, fore);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
+    const QColor back = colourFromValue(backColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Window, back);
+    label_->setPalette(p);
+    label_->setAutoFillBackground(backStyle_ != 0);
+}
+
+void Label::Move(int left, int top, int width, int height)
+{
+    Control::Move(left, top, width, height);
+    if (!fitting_)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    if (!autoSize_ || fitting_)
+        return;
+    const QFontMetrics fm(label_->font());
+    QSize px;
+    if (wordWrap_) {
+        const QRect r = fm.boundingRect(QRect(0, 0, twipsToPixels(width_), 100000),
+                                        Qt::TextWordWrap | Qt::TextShowMnemonic, caption_);
+        px = QSize(twipsToPixels(width_), r.height());
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, caption_);
+        px = QSize(r.width(), std::max(r.height(), fm.height()));
+    }
+    const int w = pixelsToTwips(px.width());
+    const int h = pixelsToTwips(px.height());
+    int left = left_;
+    if (alignment_ == 2)
+        left = left_ + (width_ - w) / 2;
+    else if (alignment_ == 1)
+        left = left_ + width_ - w;
+    fitting_ = true;
+    Control::Move(left, top_, w, h);
+    fitting_ = false;
+}
+
+void Label::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Caption"))
+        setCaption(value.toString());
+    else if (name == QLatin1String("Alignment"))
+        setAlignment(value.toInt());
+    else if (name == QLatin1String("AutoSize"))
+        autoSize_ = value.toBool(); // fitted once the geometry is known
+    else if (name == QLatin1String("WordWrap"))
+        wordWrap_ = value.toBool();
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("BackStyle"))
+        setBackStyle(value.toInt());
+    else if (name == QLatin1String("BorderStyle"))
+        label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    else if (name == QLatin1String("Font"))
+        label_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("UseMnemonic"))
+        ;
+    else
+        Control::applyProperty(name, value);
+    // A fixed-size label that is not AutoSize wraps within its width, as designed.
+    label_->setWordWrap(wordWrap_ || !autoSize_);
+}
+
+} // namespace rt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QLabel;
+
+namespace rt {
+
+// A caption on the form. With AutoSize it grows from its anchor: the left edge, the centre
+// or the right edge, by its Alignment.
+class Label : public Control
+{
+public:
+    Label(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int style);
+    void Move(int left, int top, int width, int height) override;
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void fitToCaption();
+    void applyPalette();
+    QLabel* label_;
+    QString caption_;
+    int alignment_ = 0;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+    int backStyle_ = 1;
+    quint32 backColor_ = 0x8000000F;
+    quint32 foreColor_ = 0x80000012;
+    bool fitting_ = false;
+};
+
+} // namespace rt

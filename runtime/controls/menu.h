@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace rt {
+
+// A menu item: on the menu bar, or inside another item. An item with sub-items opens them;
+// one without raises Click when chosen, on the menu bar too. A caption of "-" is a separator.
+class Menu : public Control
+{
+public:
+    Menu(Form* form, const ObjectDescription& description, Menu* parentMenu, QMenuBar* bar);
+    ~Menu() override;
+
+    QStringList events() const override;
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool Checked() const { return checked_; }
+    void setChecked(bool checked);
+    bool Enabled() const override;
+    void setEnabled(bool enabled) override;
+    bool Visible() const override;
+    void setVisible(bool visible) override;
+
+    Menu* parentMenu() const { return parentMenu_; }
+    QAction* action() const { return action_; }
+    QMenu* subMenu() const { return subMenu_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+    void geometryChanged() override {}
+
+private:
+    QMenu* ensureSubMenu();
+    void attach(QAction* before);
+    Menu* parentMenu_;
+    QMenuBar* bar_;
+    QAction* action_;
+    QMenu* subMenu_ = nullptr;
+    QString caption_;
+    bool checked_ = false;
+    friend class Form;
+};
+
+} // namespace rt

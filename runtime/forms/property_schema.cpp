@@ -1,0 +1,92 @@
+#include "property_schema.h"
+
+#include <QHash>
+
+namespace rt {
+namespace {
+using Schema = QHash<QString, PropertyType>;
+
+Schema merge(std::initializer_list<Schema> parts)
+{
+    Schema s;
+    for (const Schema& p : parts)
+        for (auto it = p.begin(); it != p.end(); ++it)
+            s.insert(it.key(), it.value());
+    return s;
+}
+
+const QHash<QString, Schema>& schemas()
+{
+    using T = PropertyType;
+    static const QHash<QString, Schema> all = [] {
+        const Schema common{{"Left", T::Integer},     {"Top", T::Integer},   {"Width", T::Integer},
+                            {"Height", T::Integer},   {"Enabled", T::Truth}, {"Visible", T::Truth},
+                            {"TabIndex", T::Integer}, {"Tag", T::Text},      {"ToolTipText", T::Text}};
+        const Schema colours{{"BackColor", T::Colour}, {"ForeColor", T::Colour}, {"Font", T::Font}};
+        const Schema focusable{{"TabStop", T::Truth}};
+        const Schema caption{{"Caption", T::Text}};
+
+        QHash<QString, Schema> k;
+        k["Form"] = merge({colours, caption,
+                           Schema{{"Left", T::Integer},
+                                      {"Top", T::Integer},
+                                      {"Width", T::Integer},
+                                      {"Height", T::Integer},
+                                      {"Enabled", T::Truth},
+                                      {"Visible", T::Truth},
+                                      {"Tag", T::Text},
+                                      {"BorderStyle", T::Integer},
+                                      {"MaxButton", T::Truth},
+                                      {"MinButton", T::Truth},
+                                      {"ControlBox", T::Truth},
+                                      {"StartUpPosition", T::Integer},
+                                      {"KeyPreview", T::Truth},
+                                      {"AutoRedraw", T::Truth},
+                                      {"WindowState", T::Integer},
+                                      {"ScaleMode", T::Integer},
+                                      {"MDIChild", T::Truth},
+                                      {"Picture", T::Text}}});
+        k["Label"] = merge({common, colours, caption,
+                            Schema{{"AutoSize", T::Truth},
+                                       {"Alignment", T::Integer},
+                                       {"BackStyle", T::Integer},
+                                       {"BorderStyle", T::Integer},
+                                       {"WordWrap", T::Truth},
+                                       {"UseMnemonic", T::Truth}}});
+        k["CommandButton"] = merge({common, colours, caption, focusable,
+                                    Schema{{"Style", T::Integer},
+                                               {"Default", T::Truth},
+                                               {"Cancel", T::Truth},
+                                               {"Picture", T::Text}}});
+        k["Menu"] = Schema{{"Caption", T::Text},   {"Checked", T::Truth}, {"Enabled", T::Truth},
+                           {"Visible", T::Truth},  {"Shortcut", T::Text}, {"Tag", T::Text},
+                           {"WindowList", T::Truth}};
+        k["Timer"] = Schema{{"Interval", T::Integer}, {"Enabled", T::Truth}, {"Tag", T::Text},
+                            {"Left", T::Integer},     {"Top", T::Integer}};
+        k["Image"] = merge({common, Schema{{"Stretch", T::Truth}, {"BorderStyle", T::Integer},
+                                                {"Picture", T::Text}}});
+        return k;
+    }();
+    return all;
+}
+} // namespace
+
+bool isKnownKind(const QString& kind) { return schemas().contains(kind); }
+
+bool propertyType(const QString& kind, const QString& property, PropertyType& type)
+{
+    const auto k = schemas().constFind(kind);
+    if (k == schemas().constEnd())
+        return false;
+    const auto p = k->constFind(property);
+    if (p == k->constEnd())
+        return false;
+    type = *p;
+    return true;
+}
+
+QStringList knownKinds() { return schemas().keys(); }
+
+bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
+
+} // namespace rt

@@ -1,0 +1,95 @@
+#include "units.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace rt {
+
+double logicalDpi()
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (const QScreen* screen = app->primaryScreen())
+            return screen->logicalDotsPerInch();
+    return 96.0;
+}
+
+int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+
+int pixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi())); }
+
+QColor colourFromValue(quint32 value)
+{
+    if (value & 0x80000000u) {
+        // System colours by index, as a classic desktop names them.
+        switch (value & 0xFFu) {
+        case 0x00: return QColor(0xC8, 0xC8, 0xC8); // scroll bar
+        case 0x01: return QColor(0x3A, 0x6E, 0xA5); // desktop
+        case 0x02: return QColor(0x00, 0x54, 0xE3); // active title bar
+        case 0x03: return QColor(0x7A, 0x96, 0xDF); // inactive title bar
+        case 0x04: return QColor(0xF0, 0xF0, 0xF0); // menu bar
+        case 0x05: return QColor(0xFF, 0xFF, 0xFF); // window background
+        case 0x06: return QColor(0x64, 0x64, 0x64); // window frame
+        case 0x07: return QColor(0x00, 0x00, 0x00); // menu text
+        case 0x08: return QColor(0x00, 0x00, 0x00); // window text
+        case 0x09: return QColor(0xFF, 0xFF, 0xFF); // title bar text
+        case 0x0A: return QColor(0xB4, 0xB4, 0xB4); // active border
+        case 0x0B: return QColor(0xF4, 0xF7, 0xFC); // inactive border
+        case 0x0C: return QColor(0xAB, 0xAB, 0xAB); // application workspace
+        case 0x0D: return QColor(0x33, 0x99, 0xFF); // highlight
+        case 0x0E: return QColor(0xFF, 0xFF, 0xFF); // highlight text
+        case 0x0F: return QColor(0xF0, 0xF0, 0xF0); // button face
+        case 0x10: return QColor(0xA0, 0xA0, 0xA0); // button shadow
+        case 0x11: return QColor(0x6D, 0x6D, 0x6D); // grey text
+        case 0x12: return QColor(0x00, 0x00, 0x00); // button text
+        case 0x13: return QColor(0x00, 0x00, 0x00); // inactive title text
+        case 0x14: return QColor(0xFF, 0xFF, 0xFF); // button highlight
+        case 0x15: return QColor(0x69, 0x69, 0x69); // dark shadow
+        case 0x16: return QColor(0xE3, 0xE3, 0xE3); // light
+        case 0x17: return QColor(0x00, 0x00, 0x00); // tooltip text
+        case 0x18: return QColor(0xFF, 0xFF, 0xE1); // tooltip background
+        default: return QColor(0, 0, 0);
+        }
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+quint32 valueFromColour(const QColor& c)
+{
+    return static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8) |
+           (static_cast<quint32>(c.blue()) << 16);
+}
+
+QString substituteFace(const QString& face)
+{
+    // The designed faces are narrow sans faces of 8 to 10 points; Liberation Sans has the
+    // metrics they were laid out with, so captions fit their controls as designed.
+    static const QString sans = QStringLiteral("Liberation Sans");
+    const QString f = face.trimmed().toLower();
+    if (f == QLatin1String("sans serif") || f == QLatin1String("ms sans serif") || f == QLatin1String("arial") ||
+        f == QLatin1String("tahoma") || f == QLatin1String("verdana") || f == QLatin1String("helvetica"))
+        return sans;
+    if (f == QLatin1String("arial rounded mt bold"))
+        return QStringLiteral("Comfortaa");
+    if (f == QLatin1String("times new roman") || f == QLatin1String("times") || f == QLatin1String("serif"))
+        return QStringLiteral("Liberation Serif");
+    if (f == QLatin1String("courier new") || f == QLatin1String("courier"))
+        return QStringLiteral("Liberation Mono");
+    return face;
+}
+
+QFont fontFromSpec(const FontSpec& spec)
+{
+    QFont font(substituteFace(spec.name));
+    font.setPointSizeF(spec.size);
+    // "Arial Rounded MT Bold" is bold by its nature.
+    font.setBold(spec.bold || spec.name.compare(QLatin1String("Arial Rounded MT Bold"), Qt::CaseInsensitive) == 0);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeout);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace rt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "form_description.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+namespace rt {
+
+// Twips (1440 to the inch) to device-independent pixels through the screen's logical DPI:
+// 15 twips a pixel at 96 DPI.
+int twipsToPixels(int twips);
+int pixelsToTwips(int pixels);
+double logicalDpi();
+
+// A colour value &H00BBGGRR&; with the top bit set it names a system colour by its index.
+QColor colourFromValue(quint32 value);
+quint32 valueFromColour(const QColor& colour);
+
+// The face the runtime uses for a face name of a description, at the given size in points.
+QFont fontFromSpec(const FontSpec& spec);
+QString substituteFace(const QString& face);
+
+} // namespace rt

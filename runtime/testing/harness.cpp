@@ -1,0 +1,224 @@
+#include "harness.h"
+
+#include "values/clock.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace rt::testing {
+
+// Notices a modal box as it is shown, and answers it once the nested loop runs.
+class ModalWatcher : public QObject
+{
+public:
+    explicit ModalWatcher(Harness* h) : harness_(h) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto* d = qobject_cast<QDialog*>(o);
+            if (d && d->isModal())
+                QTimer::singleShot(0, this, [this] { harness_->answerModal(); });
+        }
+        return false;
+    }
+
+private:
+    Harness* harness_;
+};
+
+Harness::Harness(const Project& project, const QDateTime& clock)
+{
+    Clock::setManual(clock);
+    Application::reset();
+    watcher_ = new ModalWatcher(this);
+    qApp->installEventFilter(watcher_);
+    Application::start(project);
+    processEvents();
+    for (Form* f : Application::loadedForms())
+        if (f->Visible()) {
+            f->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(f->window());
+        }
+}
+
+Harness::~Harness()
+{
+    qApp->removeEventFilter(watcher_);
+    delete watcher_;
+    Application::reset();
+    processEvents();
+    Clock::setSystem();
+}
+
+void Harness::processEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void Harness::click(Control& control)
+{
+    QWidget* w = control.widget();
+    if (!w)
+        throw std::logic_error("the control has no widget to click");
+    click(w);
+}
+
+void Harness::click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QTest::mouseClick(widget, button, modifiers, at);
+    processEvents();
+}
+
+void Harness::doubleClick(QWidget* widget, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    processEvents();
+}
+
+QWidget* Harness::focusWidget() const { return QApplication::focusWidget(); }
+
+Control* Harness::focusControl() const { return Control::fromWidget(QApplication::focusWidget()); }
+
+void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    QTest::keyClick(target, k, modifiers);
+    processEvents();
+}
+
+void Harness::type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        if (!target)
+            throw std::logic_error("no window has the focus");
+        if (c.unicode() < 128)
+            QTest::keyClick(target, c.toLatin1());
+        else // beyond ASCII: a key event that carries the character as its text
+            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        processEvents();
+    }
+}
+
+void Harness::chooseMenu(Form& form, const QStringList& captions)
+{
+    auto strip = [](QString s) { return s.remove(QLatin1Char('&')); };
+    QMenuBar* bar = form.menuBar();
+    QAction* action = nullptr;
+    for (QAction* a : bar->actions())
+        if (strip(a->text()) == strip(captions.value(0)))
+            action = a;
+    if (!action)
+        throw std::logic_error(("no menu " + captions.value(0)).toStdString());
+    click(bar, bar->actionGeometry(action).center());
+    for (int i = 1; i < captions.size(); ++i) {
+        QMenu* menu = action->menu();
+        if (!menu || !menu->isVisible())
+            throw std::logic_error(("menu not open: " + captions.value(i - 1)).toStdString());
+        action = nullptr;
+        for (QAction* a : menu->actions())
+            if (strip(a->text()) == strip(captions[i]))
+                action = a;
+        if (!action)
+            throw std::logic_error(("no menu item " + captions[i]).toStdString());
+        click(menu, menu->actionGeometry(action).center());
+    }
+    processEvents();
+}
+
+void Harness::closeWindow(Form& form)
+{
+    // The close box asks the window to close, as the window system does.
+    form.window()->close();
+    processEvents();
+}
+
+void Harness::advance(qint64 ms)
+{
+    Clock::advance(ms);
+    processEvents();
+}
+
+void Harness::answerNextBox(const QString& button, const QString& typedText)
+{
+    answers_.push_back({button, typedText});
+}
+
+void Harness::answerModal()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible())
+        return;
+    BoxSeen seen;
+    seen.title = dialog->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        seen.prompt = box->text();
+        switch (box->icon()) {
+        case QMessageBox::Critical: seen.icon = 16; break;
+        case QMessageBox::Question: seen.icon = 32; break;
+        case QMessageBox::Warning: seen.icon = 48; break;
+        case QMessageBox::Information: seen.icon = 64; break;
+        default: seen.icon = 0; break;
+        }
+    } else if (auto* label = dialog->findChild<QLabel*>()) {
+        seen.prompt = label->text();
+    }
+    QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
+        seen.buttons << QString(b->text()).remove(QLatin1Char('&'));
+
+    Answer answer;
+    if (answers_.empty()) {
+        ++unexpected_;
+        answer.button = seen.buttons.value(0);
+    } else {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    if (auto* edit = dialog->findChild<QLineEdit*>()) {
+        seen.masked = edit->echoMode() == QLineEdit::Password;
+        if (!answer.text.isNull()) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, answer.text);
+        }
+    }
+    seen.answeredWith = answer.button;
+    boxes_.push_back(seen);
+    for (QAbstractButton* b : buttons)
+        if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            return;
+        }
+    throw std::logic_error(("the box has no button " + answer.button).toStdString());
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+} // namespace rt::testing

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/application.h"
+#include "controls/control.h"
+#include "controls/form.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTest>
+#include <deque>
+
+class QMenu;
+
+namespace rt::testing {
+
+// A modal box as the user saw it.
+struct BoxSeen
+{
+    QString title;
+    QString prompt;
+    QStringList buttons;
+    int icon = 0; // 0 none, 16 stop, 32 question, 48 warning, 64 information
+    QString answeredWith;
+    bool masked = false;
+};
+
+// Starts a program's project inside the test process on Qt's offscreen platform, with the
+// runtime's clock set, and drives it with real mouse and key events.
+class Harness
+{
+public:
+    explicit Harness(const Project& project,
+                     const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    template <class T> T& form() { return Application::instance<T>(); }
+    template <class T> bool isLoaded() { return Application::isLoaded(std::type_index(typeid(T))); }
+    bool ended() const { return Application::ended(); }
+
+    // Mouse: a click of the left button at the middle of the control (or at a point of it).
+    void click(Control& control);
+    void click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {});
+    void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+    // Keys go to the widget that has the focus, as a user's keys do.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void type(const QString& text);
+    // Chooses a menu item by mouse: the menu bar item, then each sub-item.
+    void chooseMenu(Form& form, const QStringList& captions);
+    // Closes a form's window with its close box.
+    void closeWindow(Form& form);
+
+    QWidget* focusWidget() const;
+    Control* focusControl() const;
+
+    // Moves the runtime's clock; timers fire for every interval it spans.
+    void advance(qint64 ms);
+
+    // Queues the button a user presses on the next modal box (by its text, "&" ignored);
+    // a text for an input box's field can be given first.
+    void answerNextBox(const QString& button, const QString& typedText = QString());
+    const std::vector<BoxSeen>& boxes() const { return boxes_; }
+    // Boxes that came with no queued answer (each was answered with its first button).
+    int unexpectedBoxes() const { return unexpected_; }
+    void clearBoxes() { boxes_.clear(); }
+
+    static void processEvents();
+
+private:
+    void answerModal();
+    struct Answer
+    {
+        QString button;
+        QString text;
+    };
+    std::deque<Answer> answers_;
+    std::vector<BoxSeen> boxes_;
+    int unexpected_ = 0;
+    QObject* watcher_ = nullptr;
+    friend class ModalWatcher;
+};
+
+// The accessible text of a widget, as a screen reader gets it.
+QString accessibleName(QWidget* widget);
+
+} // namespace rt::testing
+
+// A test's main: offscreen platform, the runtime's look, testing mode.
+#define RT_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char** argv)                                                                               \
+    {                                                                                                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                  \
+        QApplication app(argc, argv);                                                                             \
+        rt::Application::setUpLook();                                                                             \
+        rt::Application::setTesting(true);                                                                        \
+        TestClass test;                                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                                   \
+    }
