@@ -261,9 +261,20 @@ bool matchWord(Cursor& c, QStringView word)
 int designator(Cursor& c)
 {
     const RegionalSettings& rs = RegionalSettings::current();
-    if (matchWord(c, rs.amDesignator) || matchWord(c, u"AM") || matchWord(c, u"A"))
+    // Whole designators only: "12a" is not midnight.
+    auto word = [&](QStringView w) {
+        const qsizetype save = c.i;
+        if (!matchWord(c, w))
+            return false;
+        if (!c.atEnd() && c.t[c.i].isLetter()) {
+            c.i = save;
+            return false;
+        }
+        return true;
+    };
+    if (word(rs.amDesignator) || word(u"AM"))
         return 1;
-    if (matchWord(c, rs.pmDesignator) || matchWord(c, u"PM") || matchWord(c, u"P"))
+    if (word(rs.pmDesignator) || word(u"PM"))
         return 2;
     return 0;
 }

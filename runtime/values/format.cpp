@@ -424,7 +424,7 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
     QVarLengthArray<NumberToken, 32> tokens;
     NumberLayout L;
     bool inFraction = false, inExponent = false;
-    int pendingCommas = 0;
+    int pendingCommas = 0, fractionCommas = 0;
     for (qsizetype i = 0; i < f.size(); ++i) {
         const char16_t c = f[i].unicode();
         if (c == u'"') {
@@ -448,6 +448,7 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
                 continue;
             }
             if (inFraction) {
+                fractionCommas = 0;
                 ++L.fracTotal;
                 if (c == u'0')
                     ++L.fracZeros;
@@ -471,8 +472,10 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
             ++pendingCommas;
             continue;
         }
-        if (c == u',')
+        if (c == u',') {
+            ++fractionCommas; // after the last placeholder they divide by 1000
             continue;
+        }
         if (c == u'%') {
             ++L.percent;
             tokens.append({NT::Percent, i, 1});
@@ -494,6 +497,8 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
     }
     if (!inFraction && !inExponent)
         L.scale += pendingCommas;
+    if (inFraction && !inExponent)
+        L.scale += fractionCommas;
 
     Decimal dec;
     toDecimal(std::fabs(value), dec);
@@ -723,9 +728,11 @@ QString format(const Value& v, const QString& formatText)
     case Value::Kind::Empty: {
         // Only a fourth section says what an empty value shows.
         QStringView sections[4];
-        if (splitSections(formatText, sections) == 4)
-            return sections[3].toString();
-        return QString();
+        if (splitSections(formatText, sections) < 4)
+            return QString();
+        Out out;
+        formatNumberSection(0, false, sections[3], out);
+        return out.take();
     }
     case Value::Kind::Number:
     case Value::Kind::Boolean: x = v.rawNumber(); break;
