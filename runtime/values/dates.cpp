@@ -21,17 +21,21 @@ constexpr qint64 daysFromCivil(qint64 y, int m, int d)
 
 constexpr qint64 kEpochOffset = 25569; // 1970-01-01 as a serial
 
-void civilFromSerial(qint64 serial, int& year, int& month, int& day)
+// The valid range fits 32-bit arithmetic, which keeps the divisions cheap.
+void civilFromSerial(qint64 serial, int& year, int& month, int& day, int& dayOfYear)
 {
-    qint64 z = serial - kEpochOffset + 719468;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
+    const int z = int(serial - kEpochOffset) + 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100); // from 1 March
+    const unsigned mp = (5 * doy + 2) / 153;
     day = int(doy - (153 * mp + 2) / 5 + 1);
     month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(yoe + era * 400 + (month <= 2));
+    year = int(yoe) + era * 400 + (month <= 2);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    // 306 days from 1 March to 1 January.
+    dayOfYear = month <= 2 ? int(doy) - 306 + 1 : int(doy) + 59 + leap + 1;
 }
 
 bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -88,13 +92,12 @@ bool splitDate(double serial, DateParts& p)
     if (dayNumber < kFirstDay || dayNumber > kLastDay)
         return false;
     p.serialDay = dayNumber;
-    civilFromSerial(dayNumber, p.year, p.month, p.day);
+    civilFromSerial(dayNumber, p.year, p.month, p.day, p.dayOfYear);
     p.hour = int(seconds / 3600);
     p.minute = int(seconds / 60 % 60);
     p.second = int(seconds % 60);
     // Serial 1 (31 December 1899) was a Sunday.
-    p.weekday = int(((dayNumber - 1) % 7 + 7) % 7) + 1;
-    p.dayOfYear = int(dayNumber - daySerial(p.year, 1, 1)) + 1;
+    p.weekday = (int(dayNumber) % 7 + 6) % 7 + 1;
     return true;
 }
 

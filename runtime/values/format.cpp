@@ -30,8 +30,15 @@ void toDecimal(double x, Decimal& dec)
     if (x == 0 || !std::isfinite(x))
         return;
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    // "d.ddddddddddddddde+XX"
+    // The shortest form is fast and, when it has at most 15 digits, equals the 15-digit rounding
+    // (any 15-digit decimal survives the trip through a double).
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    int mantissaDigits = 0;
+    for (const char* q = buf; q < r.ptr && *q != 'e'; ++q)
+        mantissaDigits += *q != '.';
+    if (mantissaDigits > 15)
+        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    // "d.dddde+XX"
     const char* p = buf;
     dec.d[dec.n++] = *p++;
     if (*p == '.')
@@ -84,6 +91,11 @@ public:
     void put(QChar c) { put(c.unicode()); }
     void put(char16_t c)
     {
+        if (whole_) {
+            const QString* w = whole_;
+            whole_ = nullptr;
+            put(QStringView(*w));
+        }
         if (n_ == kLocal)
             spill();
         if (n_ < kLocal)
@@ -95,6 +107,15 @@ public:
     {
         for (QChar c : s)
             put(c);
+    }
+    // A result that is one regional name alone ("dddd", "mmmm") is handed back shared.
+    void putWhole(const QString& s)
+    {
+        if (n_ == 0 && !whole_) {
+            whole_ = &s;
+            return;
+        }
+        put(QStringView(s));
     }
     void putAscii(const char* s, int len)
     {
@@ -111,6 +132,8 @@ public:
     }
     QString take()
     {
+        if (whole_)
+            return *whole_;
         if (spilled_)
             return heap_;
         return QString(reinterpret_cast<const QChar*>(local_), n_);
@@ -130,6 +153,7 @@ private:
     char16_t local_[kLocal];
     int n_ = 0;
     bool spilled_ = false;
+    const QString* whole_ = nullptr;
     QString heap_;
 };
 
@@ -330,13 +354,13 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
             if (t.width <= 2)
                 out.putNumber(p.day, t.width);
             else
-                out.put(t.width == 3 ? rs.shortDayNames[p.weekday - 1] : rs.dayNames[p.weekday - 1]);
+                out.putWhole(t.width == 3 ? rs.shortDayNames[p.weekday - 1] : rs.dayNames[p.weekday - 1]);
             break;
         case DT::Month:
             if (t.width <= 2)
                 out.putNumber(p.month, t.width);
             else
-                out.put(t.width == 3 ? rs.shortMonthNames[p.month - 1] : rs.monthNames[p.month - 1]);
+                out.putWhole(t.width == 3 ? rs.shortMonthNames[p.month - 1] : rs.monthNames[p.month - 1]);
             break;
         case DT::MonthOrMinute: break;
         case DT::Year2: out.putNumber(p.year % 100, 2); break;
@@ -588,30 +612,42 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
 enum class Named { None, GeneralNumber, Currency, Fixed, Standard, Percent, Scientific,
                    GeneralDate, LongDate, MediumDate, ShortDate, LongTime, MediumTime, ShortTime };
 
+// ASCII-only case-insensitive equality; every named format is plain ASCII.
+bool equalsAsciiCI(QStringView a, QLatin1StringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = a[i].unicode();
+        if (c > 127 || lower(c) != char16_t(b[i].toLatin1()))
+            return false;
+    }
+    return true;
+}
+
 Named namedFormat(QStringView f)
 {
-    static const struct { const char16_t* name; Named kind; } table[] = {
-        {u"general number", Named::GeneralNumber}, {u"currency", Named::Currency},
-        {u"fixed", Named::Fixed}, {u"standard", Named::Standard}, {u"percent", Named::Percent},
-        {u"scientific", Named::Scientific}, {u"general date", Named::GeneralDate},
-        {u"long date", Named::LongDate}, {u"medium date", Named::MediumDate},
-        {u"short date", Named::ShortDate}, {u"long time", Named::LongTime},
-        {u"medium time", Named::MediumTime}, {u"short time", Named::ShortTime},
+    static const struct { QLatin1StringView name; Named kind; } table[] = {
+        {QLatin1StringView("general number"), Named::GeneralNumber}, {QLatin1StringView("currency"), Named::Currency},
+        {QLatin1StringView("fixed"), Named::Fixed}, {QLatin1StringView("standard"), Named::Standard},
+        {QLatin1StringView("percent"), Named::Percent}, {QLatin1StringView("scientific"), Named::Scientific},
+        {QLatin1StringView("general date"), Named::GeneralDate}, {QLatin1StringView("long date"), Named::LongDate},
+        {QLatin1StringView("medium date"), Named::MediumDate}, {QLatin1StringView("short date"), Named::ShortDate},
+        {QLatin1StringView("long time"), Named::LongTime}, {QLatin1StringView("medium time"), Named::MediumTime},
+        {QLatin1StringView("short time"), Named::ShortTime},
     };
     if (f.size() < 5 || f.size() > 14)
         return Named::None;
     for (const auto& e : table)
-        if (f.compare(QStringView(e.name), Qt::CaseInsensitive) == 0)
+        if (equalsAsciiCI(f, e.name))
             return e.kind;
     return Named::None;
 }
 
-void fixedTwo(double value, bool group, Out& out)
+// Two decimals from already rounded digits.
+void fixedTwo(const Decimal& dec, bool group, Out& out)
 {
     const RegionalSettings& rs = RegionalSettings::current();
-    Decimal dec;
-    toDecimal(std::fabs(value), dec);
-    roundAt(dec, dec.point + 2);
     const int intLen = dec.n > 0 && dec.point > 0 ? dec.point : 0;
     if (intLen == 0)
         out.put(u'0');
@@ -622,29 +658,27 @@ void fixedTwo(double value, bool group, Out& out)
     out.put(char16_t(digitAt(dec, dec.point + 1)));
 }
 
-bool roundsToZero(double value, int decimals)
-{
-    Decimal dec;
-    toDecimal(std::fabs(value), dec);
-    roundAt(dec, dec.point + decimals);
-    return dec.n == 0;
-}
-
 void formatNamedNumber(Named kind, double value, Out& out)
 {
     const RegionalSettings& rs = RegionalSettings::current();
-    const bool negative = value < 0 && !roundsToZero(value * (kind == Named::Percent ? 100 : 1), 2);
+    Decimal dec;
+    toDecimal(std::fabs(value), dec);
+    if (kind == Named::Percent && dec.n > 0)
+        dec.point += 2;
+    roundAt(dec, dec.point + 2);
+    // A value that rounds to zero shows no sign.
+    const bool negative = value < 0 && dec.n > 0;
     switch (kind) {
     case Named::Fixed:
     case Named::Standard:
         if (negative)
             out.put(u'-');
-        fixedTwo(value, kind == Named::Standard, out);
+        fixedTwo(dec, kind == Named::Standard, out);
         break;
     case Named::Percent:
         if (negative)
             out.put(u'-');
-        fixedTwo(value * 100, false, out);
+        fixedTwo(dec, false, out);
         out.put(u'%');
         break;
     case Named::Currency:
@@ -655,7 +689,7 @@ void formatNamedNumber(Named kind, double value, Out& out)
             if (rs.currencyBlank)
                 out.put(u' ');
         }
-        fixedTwo(value, true, out);
+        fixedTwo(dec, true, out);
         if (!rs.currencyBefore) {
             if (rs.currencyBlank)
                 out.put(u' ');

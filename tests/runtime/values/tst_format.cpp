@@ -111,6 +111,9 @@ private slots:
         QTest::newRow("yy") << br << jan5 << "yy" << "06";
         QTest::newRow("yyyy") << br << jan5 << "yyyy" << "2006";
         QTest::newRow("y is day of year") << br << xmas << "y" << "359";
+        QTest::newRow("y in January") << br << jan5 << "y" << "5";
+        QTest::newRow("y after a leap February") << br << rt::Value::date(rt::dateSerial(2004, 3, 1)) << "y" << "61";
+        QTest::newRow("yyy is yy then y") << br << jan5 << "yyy" << "065";
         QTest::newRow("h:n:s") << br << jan5 << "h:n:s" << "9:7:3";
         QTest::newRow("hh:nn:ss") << br << jan5 << "hh:nn:ss" << "09:07:03";
         QTest::newRow("mm after hh is minutes") << br << xmas << "hh:mm" << "14:05";
