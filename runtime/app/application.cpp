@@ -1,13 +1,15 @@
 #include "application.h"
 
+#include "app/first_show_exit.h"
 #include "app/message_box.h"
 #include "controls/form.h"
 #include "forms/units.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 
 static void initRuntimeResources() { Q_INIT_RESOURCE(runtime_resources); }
 
@@ -43,6 +45,7 @@ int Application::run(int& argc, char** argv, const Project& project)
     QApplication app(argc, argv);
     QApplication::setApplicationName(project.title);
     QApplication::setQuitOnLastWindowClosed(false);
+    exitOnFirstShowIfAsked(&app);
     setUpLook();
     start(project);
     if (state().ended)
@@ -173,17 +176,15 @@ void Application::userClosed(Form* form)
 
 QIcon Application::programIcon()
 {
+    // Drawn once from icon.svg into these sizes, so that start-up needs no vector renderer.
     static const QIcon icon = [] {
         initRuntimeResources();
         QIcon i;
-        QSvgRenderer renderer(QStringLiteral(":/rt/icon.svg"));
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            i.addPixmap(pixmap);
+        for (int size : {16, 32, 48, 64}) {
+            // Read as PNG directly: asking by file name makes Qt look through every image plugin.
+            QFile file(QStringLiteral(":/rt/icon-%1.png").arg(size));
+            if (file.open(QIODevice::ReadOnly))
+                i.addPixmap(QPixmap::fromImage(QImage::fromData(file.readAll(), "PNG")));
         }
         return i;
     }();
