@@ -1,0 +1,84 @@
+#include "forms/form_description.h"
+
+#include <QTest>
+
+// A description that cannot be read is an error that names the file, the object and the property.
+class TestDescriptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAWellFormedDescription()
+    {
+        const rt::ObjectDescription d = rt::parseFormDescription(R"({
+          "kind": "Form", "name": "frm_a",
+          "properties": { "Caption": "Á", "Width": 4095, "BackColor": "&H80000005&", "MaxButton": false },
+          "controls": [
+            { "kind": "Label", "name": "lbl_x", "index": 2,
+              "properties": { "Font": { "Name": "Sans Serif", "Size": 8.25, "Bold": true } } },
+            { "kind": "Label", "name": "lbl_x", "index": 0 },
+            { "kind": "Menu", "name": "mnu_a", "controls": [ { "kind": "Menu", "name": "mnu_b" } ] }
+          ] })",
+                                                                 QStringLiteral("a.json"));
+        QCOMPARE(d.properties.value("Caption").toString(), QStringLiteral("Á"));
+        QCOMPARE(d.properties.value("BackColor").toUInt(), 0x80000005u);
+        QCOMPARE(d.properties.value("MaxButton").toBool(), false);
+        QCOMPARE(d.children.size(), 3);
+        QCOMPARE(d.children[0].index.value_or(-1), short(2));
+        const auto font = d.children[0].properties.value("Font").value<rt::FontSpec>();
+        QCOMPARE(font.size, 8.25);
+        QVERIFY(font.bold);
+        QCOMPARE(d.children[2].children[0].name, QStringLiteral("mnu_b"));
+    }
+
+    void faultsNameFileObjectAndProperty_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("expected");
+        const QString form = R"({"kind":"Form","name":"frm_a","controls":[%1]})";
+        QTest::newRow("not json") << "{ \"kind\": " << "b.json: ?: not valid JSON";
+        QTest::newRow("unknown kind") << form.arg(R"({"kind":"Gauge","name":"x"})") << "b.json: x.kind: unknown kind";
+        QTest::newRow("unknown property")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Colour":1}})") << "b.json: lbl_a.Colour:";
+        QTest::newRow("text for a number")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":"10"}})")
+            << "b.json: lbl_a.Left: expected a whole number";
+        QTest::newRow("fraction for a whole number")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":10.5}})") << "lbl_a.Left";
+        QTest::newRow("number for a truth value")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"AutoSize":-1}})")
+            << "lbl_a.AutoSize: expected true or false";
+        QTest::newRow("bad colour")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":"navy"}})") << "lbl_a.BackColor";
+        QTest::newRow("bad font size")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":"big"}}})")
+            << "lbl_a.Font.Size";
+        QTest::newRow("same name twice")
+            << form.arg(R"({"kind":"Label","name":"lbl_a"},{"kind":"Label","name":"lbl_a"})") << "lbl_a: the name is used twice";
+        QTest::newRow("array of two kinds")
+            << form.arg(R"({"kind":"Label","name":"x","index":0},{"kind":"CommandButton","name":"x","index":1})")
+            << "x(1)";
+        QTest::newRow("index out of range")
+            << form.arg(R"({"kind":"Label","name":"x","index":40000})") << "x.index";
+        QTest::newRow("no name") << form.arg(R"({"kind":"Label"})") << "?.name";
+        QTest::newRow("not a form at the top") << R"({"kind":"Label","name":"lbl_a"})" << "lbl_a.kind";
+        QTest::newRow("a label inside a menu")
+            << form.arg(R"({"kind":"Menu","name":"mnu_a","controls":[{"kind":"Label","name":"lbl_a"}]})") << "lbl_a.kind";
+        QTest::newRow("unknown key") << form.arg(R"({"kind":"Label","name":"lbl_a","colour":1})") << "lbl_a.colour: unknown key";
+    }
+
+    void faultsNameFileObjectAndProperty()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, expected);
+        try {
+            rt::parseFormDescription(json.toUtf8(), QStringLiteral("b.json"));
+            QFAIL("the description was accepted");
+        } catch (const rt::DescriptionError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(expected), e.what());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDescriptions)
+#include "test_descriptions.moc"

@@ -1,0 +1,230 @@
+#include "app/error_modes.h"
+#include "app/message_box.h"
+#include "controls/command_button.h"
+#include "controls/label.h"
+#include "controls/menu.h"
+#include "controls/timer.h"
+#include "forms/units.h"
+#include "testing/harness.h"
+#include "values/conversions.h"
+
+using rt::testing::Harness;
+
+namespace {
+int ticks = 0;
+int directClicks = 0;
+}
+
+// A form that exercises the runtime: its handlers fail, end, ask and count.
+class FrmFixture : public rt::Form
+{
+public:
+    FrmFixture() : rt::Form(QStringLiteral("frm_fixture"))
+    {
+        on(cmd_fail, u"Click"_qs, &FrmFixture::cmd_fail_Click);
+        on(cmd_end, u"Click"_qs, &FrmFixture::cmd_end_Click);
+        on(cmd_box, u"Click"_qs, &FrmFixture::cmd_box_Click);
+        on(cmd_modes, u"Click"_qs, &FrmFixture::cmd_modes_Click);
+        on(tmr_conta, u"Timer"_qs, &FrmFixture::tmr_conta_Timer);
+        on(mnu_direto, u"Click"_qs, &FrmFixture::mnu_direto_Click);
+    }
+    rt::CommandButton& cmd_fail = control<rt::CommandButton>(u"cmd_fail"_qs);
+    rt::CommandButton& cmd_end = control<rt::CommandButton>(u"cmd_end"_qs);
+    rt::CommandButton& cmd_box = control<rt::CommandButton>(u"cmd_box"_qs);
+    rt::CommandButton& cmd_modes = control<rt::CommandButton>(u"cmd_modes"_qs);
+    rt::Timer& tmr_conta = control<rt::Timer>(u"tmr_conta"_qs);
+    rt::Label& lbl_left = control<rt::Label>(u"lbl_left"_qs);
+    rt::Label& lbl_centre = control<rt::Label>(u"lbl_centre"_qs);
+    rt::Label& lbl_right = control<rt::Label>(u"lbl_right"_qs);
+    rt::Label& lbl_state = control<rt::Label>(u"lbl_state"_qs);
+    rt::Menu& mnu_direto = control<rt::Menu>(u"mnu_direto"_qs);
+
+    int style = 0;
+    int answer = 0;
+
+    void cmd_fail_Click()
+    {
+        lbl_state.setCaption(u"antes"_qs);
+        rt::toDouble(u"1-2"_qs); // type mismatch
+        lbl_state.setCaption(u"depois"_qs);
+    }
+    void cmd_end_Click()
+    {
+        rt::End();
+    }
+    void cmd_box_Click() { answer = rt::MsgBox(u"Pergunta"_qs, style, u"Título"_qs); }
+    void cmd_modes_Click()
+    {
+        rt::Err().Clear();
+        QString trail;
+        rt::ResumeNext([&] { rt::toInteger(u"40000"_qs); });
+        trail += QString::number(rt::Err().Number);
+        if (rt::ResumeNextCondition([&] { return rt::toDouble(u"x"_qs) > 0; }))
+            trail += u" then"_qs;
+        rt::OnErrorGoTo([&] { rt::toDate(u"31/02/2006x"_qs); trail += u" not reached"_qs; },
+                        [&] { trail += u" handler "_qs + QString::number(rt::Err().Number); });
+        lbl_state.setCaption(trail);
+    }
+    void tmr_conta_Timer() { ++ticks; }
+    void mnu_direto_Click() { ++directClicks; }
+};
+
+rt::Project fixtureProject() { return {u"Fixture"_qs, 1, 0, 0, {rt::formType<FrmFixture>()}}; }
+
+class TestRuntimeCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ticks = 0;
+        directClicks = 0;
+    }
+
+    void anUnhandledErrorIsShownAndTheProgramGoesOn()
+    {
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_fail);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        const rt::testing::BoxSeen& box = h.boxes().front();
+        QCOMPARE(box.title, u"Fixture"_qs);
+        QVERIFY2(box.prompt.contains(u"13"_qs) && box.prompt.contains(u"Tipos incompatíveis"_qs), qPrintable(box.prompt));
+        QCOMPARE(box.icon, 16);
+        // Only the failing handler was abandoned: what it did before the error stays.
+        QCOMPARE(f.lbl_state.Caption(), u"antes"_qs);
+        QVERIFY(!h.ended());
+        QVERIFY(f.Visible());
+        h.advance(500);
+        QCOMPARE(ticks, 1);
+    }
+
+    void theEndOperationClosesEverythingAtOnce()
+    {
+        Harness h(fixtureProject());
+        h.advance(500);
+        QCOMPARE(ticks, 1);
+        h.click(h.form<FrmFixture>().cmd_end);
+        QVERIFY(h.ended());
+        QVERIFY(rt::Application::loadedForms().empty());
+        h.advance(2000);
+        QCOMPARE(ticks, 1); // no further events
+    }
+
+    void timersFireOncePerInterval()
+    {
+        Harness h(fixtureProject());
+        h.advance(1499);
+        QCOMPARE(ticks, 2);
+        h.advance(1);
+        QCOMPARE(ticks, 3);
+        h.form<FrmFixture>().tmr_conta.setEnabled(false);
+        h.advance(5000);
+        QCOMPARE(ticks, 3);
+        h.form<FrmFixture>().tmr_conta.setEnabled(true); // counts again from now
+        h.advance(499);
+        QCOMPARE(ticks, 3);
+        h.advance(1);
+        QCOMPARE(ticks, 4);
+    }
+
+    void aMenuBarItemWithoutSubItemsClicksAtOnce()
+    {
+        Harness h(fixtureProject());
+        h.chooseMenu(h.form<FrmFixture>(), {u"&Direto"_qs});
+        QCOMPARE(directClicks, 1);
+    }
+
+    void messageBoxesAnswerWithTheirCodes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << 0 << "OK" << QStringList{"OK"} << 0 << 1;
+        QTest::newRow("OK/Cancel, cancel") << 1 << "Cancelar" << QStringList{"OK", "Cancelar"} << 0 << 2;
+        QTest::newRow("Yes/No/Cancel, no") << 3 + 32 << "Não" << QStringList{"Sim", "Não", "Cancelar"} << 32 << 7;
+        QTest::newRow("Yes/No, yes") << 4 + 48 << "Sim" << QStringList{"Sim", "Não"} << 48 << 6;
+        QTest::newRow("information") << 64 << "OK" << QStringList{"OK"} << 64 << 1;
+    }
+
+    void messageBoxesAnswerWithTheirCodes()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, button);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, icon);
+        QFETCH(int, answer);
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.style = style;
+        h.answerNextBox(button);
+        h.click(f.cmd_box);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QCOMPARE(h.boxes()[0].prompt, u"Pergunta"_qs);
+        QCOMPARE(h.boxes()[0].title, u"Título"_qs);
+        QStringList seen = h.boxes()[0].buttons;
+        std::sort(seen.begin(), seen.end());
+        std::sort(buttons.begin(), buttons.end());
+        QCOMPARE(seen, buttons);
+        QCOMPARE(h.boxes()[0].icon, icon);
+        QCOMPARE(f.answer, answer);
+    }
+
+    void errorModesSkipOrJump()
+    {
+        Harness h(fixtureProject());
+        h.click(h.form<FrmFixture>().cmd_modes);
+        QCOMPARE(h.form<FrmFixture>().lbl_state.Caption(), u"6 then handler 13"_qs);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    void autoSizedLabelsGrowFromTheirAnchor_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("left") << "lbl_left";
+        QTest::newRow("centre") << "lbl_centre";
+        QTest::newRow("right") << "lbl_right";
+    }
+
+    void autoSizedLabelsGrowFromTheirAnchor()
+    {
+        QFETCH(QString, label);
+        Harness h(fixtureProject());
+        auto& l = h.form<FrmFixture>().control<rt::Label>(label);
+        l.setCaption(u"Um texto bem mais largo"_qs);
+        QVERIFY(l.Width() > 300);
+        switch (l.Alignment()) {
+        case 0: QCOMPARE(l.Left(), 600); break;
+        case 2: QVERIFY(qAbs(l.Left() + l.Width() / 2 - 750) <= 15); break;
+        case 1: QVERIFY(qAbs(l.Left() + l.Width() - 900) <= 15); break;
+        }
+        QCOMPARE(rt::testing::accessibleName(l.widget()), u"Um texto bem mais largo"_qs);
+    }
+
+    void formsHaveTheirDesignedSizeInTwips()
+    {
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        QCOMPARE(rt::twipsToPixels(1440), qRound(rt::logicalDpi()));
+        QCOMPARE(f.window()->client()->size(), QSize(rt::twipsToPixels(4500), rt::twipsToPixels(3000)));
+        QCOMPARE(f.cmd_box.widget()->geometry(),
+                 QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120), rt::twipsToPixels(1200), rt::twipsToPixels(375)));
+        QCOMPARE(rt::testing::accessibleName(f.cmd_box.widget()), u"Caixa"_qs);
+        QVERIFY(!(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void coloursFollowTheirByteOrderAndSystemIndexes()
+    {
+        QCOMPARE(rt::colourFromValue(0x00800000u), QColor(0, 0, 0x80));
+        QCOMPARE(rt::colourFromValue(0x000000FFu), QColor(0xFF, 0, 0));
+        QCOMPARE(rt::colourFromValue(0x80000005u), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(rt::valueFromColour(QColor(0xFF, 0x80, 0x80)), 0x008080FFu);
+    }
+};
+
+RT_TEST_MAIN(TestRuntimeCore)
+#include "test_runtime_core.moc"
