@@ -55,8 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The text before the first NUL is the input, the rest the format.
     const uint8_t* nul = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t textLen = nul ? size_t(nul - data) : size;
-    const QString text = (mode & 1) ? QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(textLen / 2))
-                                    : QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(textLen));
+    QString text;
+    if (mode & 1) {
+        // Raw UTF-16, unpaired surrogates included; copied because the bytes may be misaligned.
+        text.resize(qsizetype(textLen / 2));
+        std::memcpy(text.data(), data, textLen / 2 * 2);
+    } else {
+        text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(textLen));
+    }
     const QString formatText = nul ? QString::fromUtf8(reinterpret_cast<const char*>(nul + 1), qsizetype(size - textLen - 1))
                                    : QString();
 
@@ -79,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     guarded([&] { (void)rt::toText(rt::Value::date(number)); });
     guarded([&] { (void)rt::toSignedText(number); });
     guarded([&] { (void)rt::toInteger(number); });
+    guarded([&] { (void)rt::toLong(number); });
+    guarded([&] { (void)rt::toSingle(number); });
     guarded([&] { (void)rt::weekday(number); });
     guarded([&] { (void)rt::toDateTime(number); });
     return 0;

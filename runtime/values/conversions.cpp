@@ -496,10 +496,14 @@ float toSingle(double number)
 {
     if (std::isnan(number))
         return std::numeric_limits<float>::quiet_NaN();
-    const float f = float(number);
-    if (std::isinf(f) && !std::isinf(number))
+    // Beyond the largest single plus half its last step nothing rounds back into range;
+    // the check comes first because converting such a double to float is undefined.
+    constexpr double limit = double(std::numeric_limits<float>::max()) + 0x1p103;
+    if (std::isinf(number))
+        return float(number);
+    if (std::fabs(number) >= limit)
         throw RuntimeError::overflow();
-    return f;
+    return float(number);
 }
 
 qint16 toInteger(double number) { return toWhole<qint16>(number); }

@@ -148,6 +148,8 @@ QDateTime toDateTime(double serial)
 
 double fromDateTime(const QDateTime& dateTime)
 {
+    if (!dateTime.isValid())
+        throw RuntimeError::invalidArgument();
     const qint64 dayNumber = dateTime.date().toJulianDay() - 2415019;
     const double fraction = dateTime.time().msecsSinceStartOfDay() / 86400000.0;
     return joinSerial(dayNumber, fraction);

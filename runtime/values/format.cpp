@@ -91,17 +91,11 @@ public:
     void put(QChar c) { put(c.unicode()); }
     void put(char16_t c)
     {
-        if (whole_) {
-            const QString* w = whole_;
-            whole_ = nullptr;
-            put(QStringView(*w));
-        }
-        if (n_ == kLocal)
-            spill();
-        if (n_ < kLocal)
+        if (Q_LIKELY(!whole_ && n_ < kLocal)) {
             local_[n_++] = c;
-        else
-            heap_.append(QChar(c));
+            return;
+        }
+        putSlow(c);
     }
     void put(QStringView s)
     {
@@ -141,6 +135,21 @@ public:
 
 private:
     static constexpr int kLocal = 120;
+    Q_NEVER_INLINE void putSlow(char16_t c)
+    {
+        if (whole_) {
+            const QString* w = whole_;
+            whole_ = nullptr;
+            for (QChar ch : *w)
+                put(ch.unicode());
+        }
+        if (n_ == kLocal)
+            spill();
+        if (n_ < kLocal)
+            local_[n_++] = c;
+        else
+            heap_.append(QChar(c));
+    }
     void spill()
     {
         if (spilled_)

@@ -130,6 +130,14 @@ private slots:
             QVERIFY(got == expected);
     }
 
+    void toSingleFromNumber()
+    {
+        QCOMPARE(rt::toSingle(2.5), 2.5f);
+        QCOMPARE(rt::toSingle(-3.4028235e38), -3.4028235e38f); // rounds to the largest single
+        QCOMPARE(errorOf([] { rt::toSingle(1e39); }), kOverflow);
+        QCOMPARE(errorOf([] { rt::toSingle(-1e300); }), kOverflow);
+    }
+
     void toInteger_data()
     {
         QTest::addColumn<QString>("text");

@@ -166,6 +166,7 @@ private slots:
 
     void toDateTimeOutOfRange()
     {
+        QCOMPARE(errorOf([] { rt::fromDateTime(QDateTime()); }), 5);
         QCOMPARE(errorOf([] { rt::toDateTime(-657435); }), 6);
         QCOMPARE(errorOf([] { rt::toDateTime(qInf()); }), 6);
     }

@@ -216,6 +216,8 @@ private slots:
         QTest::newRow("semicolon in quotes") << br << rt::Value(-7) << "\"a;b\"0" << "-a;b7";
         QTest::newRow("fraction placeholders only") << br << rt::Value(5.5) << ".00" << "5,50";
         QTest::newRow("large number") << br << rt::Value(1e20) << "0" << "100000000000000000000";
+        QTest::newRow("output longer than the stack buffer") << br << rt::Value(1e300) << "0" << "1" + QString(300, u'0');
+        QTest::newRow("long name then more") << br << rt::Value::date(kChristmas) << "dddd" + QString(150, u'x') << "segunda-feira" + QString(150, u'x');
         QTest::newRow("tiny number") << br << rt::Value(1e-20) << "0.00" << "0,00";
         QTest::newRow("text read first") << br << rt::Value(u"-2,5") << "0.0;(0.0)" << "(2,5)";
         QTest::newRow("empty format, number") << br << rt::Value(2.5) << "" << "2,5";
