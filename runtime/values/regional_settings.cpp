@@ -32,7 +32,6 @@ QString stripDot(QString s)
 QString fromQtPattern(const QString& pattern)
 {
     QString out;
-    bool ampm = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         qsizetype run = 1;
@@ -45,7 +44,7 @@ QString fromQtPattern(const QString& pattern)
         case 'H': case 'h': out += QString(qMin<qsizetype>(run, 2), u'h'); break;
         case 'm': out += QString(qMin<qsizetype>(run, 2), u'n'); break;
         case 's': out += QString(qMin<qsizetype>(run, 2), u's'); break;
-        case 'a': case 'A': ampm = true; out += QStringLiteral("AM/PM"); break;
+        case 'a': case 'A': out += QStringLiteral("AM/PM"); break;
         case 't': break; // time zone: not shown
         case '\'': {
             const qsizetype end = pattern.indexOf(u'\'', i + 1);
@@ -63,7 +62,6 @@ QString fromQtPattern(const QString& pattern)
         }
         i += run;
     }
-    Q_UNUSED(ampm);
     return out.trimmed();
 }
 
