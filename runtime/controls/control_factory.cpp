@@ -1,6 +1,12 @@
 #include "control_factory.h"
 
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
 #include "controls/command_button.h"
+#include "controls/frame.h"
+#include "controls/list_box.h"
+#include "controls/option_button.h"
+#include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/timer.h"
@@ -24,6 +30,12 @@ const QHash<QString, Maker>& makers()
         {"CommandButton", &make<CommandButton>},
         {"Timer", &make<Timer>},
         {"Image", &make<Image>},
+        {"TextBox", &make<TextBox>},
+        {"OptionButton", &make<OptionButton>},
+        {"CheckBox", &make<CheckBox>},
+        {"Frame", &make<Frame>},
+        {"ListBox", &make<ListBox>},
+        {"ComboBox", &make<ComboBox>},
     };
     return m;
 }

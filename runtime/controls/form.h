@@ -15,6 +15,7 @@ namespace rt {
 
 class Form;
 class Menu;
+class CommandButton;
 
 // The top-level window of a form; its central widget is the client area.
 class FormWindow : public QMainWindow
@@ -97,7 +98,27 @@ public:
 
     // Controls that take part in the tab order, sorted by tab position.
     std::vector<Control*> tabOrder() const;
+    // The stops Tab visits now: what can take the focus, an option group once (its chosen
+    // button, else its first in tab order).
+    std::vector<Control*> tabStops() const;
     void focusFirstControl();
+    void focusNext(bool backwards);
+    // The control that has the focus as the handlers saw it arrive (GotFocus raised).
+    Control* ActiveControl() const { return settled_; }
+    // The control the window's focus is on, or will be on once the window is active.
+    Control* intendedFocus() const;
+    // The runtime's focus bookkeeping: raises LostFocus of the control that had the focus,
+    // then GotFocus of the one that has it, unless a LostFocus handler took the focus back.
+    void focusArrived(Control* control);
+
+    // The enabled, visible command button whose Default (Cancel) is true, if any.
+    CommandButton* defaultButton() const;
+    CommandButton* cancelButton() const;
+    // The control that Alt with this letter reaches: one whose caption marks it with "&", or
+    // for a label or frame, the first control after it in tab order that can take the focus.
+    Control* accessKeyTarget(QChar letter) const;
+    // Moves the focus there and, for buttons, options and check boxes, clicks it.
+    void useAccessKey(Control* target);
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
@@ -171,6 +192,8 @@ private:
     bool controlBox_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
+    QPointer<Control> settled_;
+    bool inTransition_ = false;
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;

@@ -101,6 +101,17 @@ struct Reader
             }
             return QVariant::fromValue(f);
         }
+        case PropertyType::TextList: {
+            if (!v.isArray())
+                fail(object, property, QStringLiteral("expected a list of texts"));
+            QStringList items;
+            for (const QJsonValue& item : v.toArray()) {
+                if (!item.isString())
+                    fail(object, property, QStringLiteral("expected a list of texts"));
+                items << item.toString();
+            }
+            return QVariant(items);
+        }
         }
         fail(object, property, QStringLiteral("unsupported property type"));
     }

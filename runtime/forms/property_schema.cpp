@@ -65,6 +65,32 @@ const QHash<QString, Schema>& schemas()
                             {"Left", T::Integer},     {"Top", T::Integer}};
         k["Image"] = merge({common, Schema{{"Stretch", T::Truth}, {"BorderStyle", T::Integer},
                                                 {"Picture", T::Text}}});
+        k["TextBox"] = merge({common, colours, focusable,
+                              Schema{{"Text", T::Text},
+                                         {"MaxLength", T::Integer},
+                                         {"PasswordChar", T::Text},
+                                         {"MultiLine", T::Truth},
+                                         {"ScrollBars", T::Integer},
+                                         {"Locked", T::Truth},
+                                         {"Alignment", T::Integer},
+                                         {"BorderStyle", T::Integer}}});
+        k["OptionButton"] = merge({common, colours, caption, focusable,
+                                   Schema{{"Value", T::Truth}, {"Style", T::Integer}, {"Alignment", T::Integer}}});
+        k["CheckBox"] = merge({common, colours, caption, focusable,
+                               Schema{{"Value", T::Integer}, {"Style", T::Integer}, {"Alignment", T::Integer}}});
+        k["Frame"] = merge({common, colours, caption, Schema{{"BorderStyle", T::Integer}}});
+        k["ListBox"] = merge({common, colours, focusable,
+                              Schema{{"List", T::TextList},
+                                         {"Sorted", T::Truth},
+                                         {"IntegralHeight", T::Truth},
+                                         {"MultiSelect", T::Integer},
+                                         {"Columns", T::Integer}}});
+        k["ComboBox"] = merge({common, colours, focusable,
+                               Schema{{"Text", T::Text},
+                                          {"List", T::TextList},
+                                          {"Style", T::Integer},
+                                          {"Sorted", T::Truth},
+                                          {"Locked", T::Truth}}});
         return k;
     }();
     return all;

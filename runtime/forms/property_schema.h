@@ -12,6 +12,7 @@ enum class PropertyType {
     Text,      // a string
     Colour,    // "&H00BBGGRR&"
     Font,      // { "Name": ..., "Size": ..., "Bold": ... }
+    TextList,  // [ "first", "second", ... ] (the entries of a list)
 };
 
 // The properties a control kind accepts in a description, with their types.

@@ -1,0 +1,126 @@
+#include "check_box.h"
+
+#include "forms/units.h"
+#include "values/error.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace rt {
+
+namespace {
+// The box's own Value decides what is shown; a click asks the owner to toggle it.
+template <class Base> class TickWidget : public Base
+{
+public:
+    TickWidget(CheckBox* owner, QWidget* parent) : Base(parent), owner_(owner) {}
+
+protected:
+    void nextCheckState() override { owner_->toggle(); }
+
+private:
+    CheckBox* owner_;
+};
+} // namespace
+
+CheckBox::CheckBox(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
+{
+    // The style is fixed by the description: it decides which widget the box is.
+    style_ = d.properties.value(QStringLiteral("Style")).toInt();
+    if (style_ == 1) {
+        auto* b = new TickWidget<QPushButton>(this, parent);
+        b->setAutoDefault(false);
+        button_ = b;
+    } else {
+        auto* b = new TickWidget<QCheckBox>(this, parent);
+        b->setTristate(true);
+        b->setAutoFillBackground(true);
+        button_ = b;
+    }
+    button_->setCheckable(true);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    setWidget(button_);
+    QObject::connect(button_, &QAbstractButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
+    applyPalette();
+}
+
+QStringList CheckBox::events() const
+{
+    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
+}
+
+void CheckBox::toggle() { value_ = value_ == 1 ? 0 : 1, show(); }
+
+void CheckBox::setValue(int value)
+{
+    if (value < 0 || value > 2)
+        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+    if (value == value_)
+        return;
+    value_ = value;
+    show();
+    raise(QStringLiteral("Click"));
+}
+
+void CheckBox::show()
+{
+    if (auto* box = qobject_cast<QCheckBox*>(button_))
+        box->setCheckState(value_ == 0 ? Qt::Unchecked : value_ == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    else
+        button_->setChecked(value_ != 0);
+}
+
+QString CheckBox::Caption() const { return button_->text(); }
+
+void CheckBox::setCaption(const QString& caption) { button_->setText(caption); }
+
+void CheckBox::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void CheckBox::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void CheckBox::applyPalette()
+{
+    QPalette p = button_->palette();
+    const QColor fore = colourFromValue(foreColor_);
+    const QColor back = colourFromValue(backColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, fore);
+        p.setColor(group, QPalette::ButtonText, fore);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, back);
+        if (style_ == 1)
+            p.setColor(group, QPalette::Button, back);
+    }
+    button_->setPalette(p);
+}
+
+void CheckBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Caption"))
+        setCaption(value.toString());
+    else if (name == QLatin1String("Value")) {
+        value_ = std::clamp(value.toInt(), 0, 2);
+        show();
+    } else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("Font"))
+        button_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
+        ;
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QAbstractButton;
+
+namespace rt {
+
+// A tick box with Value 0 (clear), 1 (ticked) or 2 (greyed). A user's click or the space bar
+// toggles between 0 and 1 (a greyed box becomes clear); Click follows every change of Value.
+// With Style 1 it is a button that stays pressed while ticked. A disabled box keeps its tick.
+class CheckBox : public Control
+{
+public:
+    CheckBox(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    bool takesFocus() const override { return true; }
+
+    int Value() const { return value_; }
+    void setValue(int value);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    int Style() const { return style_; }
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+
+    // What the user's click does.
+    void toggle();
+    QAbstractButton* button() const { return button_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void show();
+    void applyPalette();
+    QAbstractButton* button_;
+    int value_ = 0;
+    int style_ = 0;
+    quint32 backColor_ = 0x8000000F;
+    quint32 foreColor_ = 0x80000012;
+};
+
+} // namespace rt

@@ -1,0 +1,212 @@
+#include "combo_box.h"
+
+#include "controls/list_box.h"
+#include "forms/units.h"
+#include "values/error.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace rt {
+
+namespace {
+class ComboWidget : public QComboBox
+{
+public:
+    ComboWidget(ComboBox* owner, QWidget* parent) : QComboBox(parent), owner_(owner) {}
+
+    void showPopup() override
+    {
+        owner_->raise(QStringLiteral("DropDown"));
+        QComboBox::showPopup();
+    }
+
+private:
+    ComboBox* owner_;
+};
+} // namespace
+
+ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), combo_(new ComboWidget(this, parent))
+{
+    setWidget(combo_);
+    style_ = d.properties.value(QStringLiteral("Style")).toInt();
+    sorted_ = d.properties.value(QStringLiteral("Sorted")).toBool();
+    combo_->setFocusPolicy(Qt::StrongFocus);
+    combo_->setMaxVisibleItems(8);
+    if (style_ != 2) {
+        combo_->setEditable(true);
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        combo_->setCompleter(nullptr);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [this] { raise(QStringLiteral("Change")); });
+    }
+    // Nothing is chosen until the user or code chooses.
+    combo_->setCurrentIndex(-1);
+    QObject::connect(combo_, &QComboBox::activated, this, [this] { raise(QStringLiteral("Click")); });
+    applyPalette();
+}
+
+QStringList ComboBox::events() const
+{
+    return {"Click", "Change", "DropDown", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "DblClick"};
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    const int count = combo_->count();
+    if (index < -1 || index > count)
+        throw RuntimeError::invalidArgument();
+    if (sorted_) {
+        index = 0;
+        while (index < count && !ListBox::sortsBefore(item, combo_->itemText(index)))
+            ++index;
+    } else if (index == -1) {
+        index = count;
+    }
+    // Adding an entry leaves the text part and the choice as they were.
+    const QSignalBlocker block(combo_);
+    const QString text = Text();
+    const int chosen = combo_->currentIndex();
+    combo_->insertItem(index, item);
+    combo_->setCurrentIndex(chosen >= index ? chosen + 1 : chosen);
+    if (combo_->isEditable())
+        combo_->lineEdit()->setText(text);
+    newIndex_ = index;
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= combo_->count())
+        throw RuntimeError::invalidArgument();
+    const QSignalBlocker block(combo_);
+    const QString text = Text();
+    const int chosen = combo_->currentIndex();
+    combo_->removeItem(index);
+    combo_->setCurrentIndex(chosen == index ? -1 : chosen > index ? chosen - 1 : chosen);
+    if (combo_->isEditable())
+        combo_->lineEdit()->setText(chosen == index ? QString() : text);
+}
+
+void ComboBox::Clear()
+{
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    if (combo_->isEditable())
+        combo_->lineEdit()->clear();
+    newIndex_ = -1;
+}
+
+int ComboBox::ListIndex() const
+{
+    // An edited text that no longer matches the chosen entry leaves nothing chosen.
+    const int i = combo_->currentIndex();
+    if (i >= 0 && combo_->isEditable() && combo_->lineEdit()->text() != combo_->itemText(i))
+        return -1;
+    return i;
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= combo_->count())
+        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+    const QString before = Text();
+    {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(index);
+        if (index == -1 && combo_->isEditable())
+            combo_->lineEdit()->clear();
+    }
+    if (Text() != before)
+        raise(QStringLiteral("Change"));
+    if (index >= 0)
+        raise(QStringLiteral("Click"));
+}
+
+int ComboBox::ListCount() const { return combo_->count(); }
+
+QString ComboBox::List(int index) const
+{
+    if (index < -1 || index >= 32768)
+        throw RuntimeError(381, QStringLiteral("Índice de matriz de propriedade inválido"));
+    return index >= 0 && index < combo_->count() ? combo_->itemText(index) : QString();
+}
+
+QString ComboBox::Text() const
+{
+    if (combo_->isEditable())
+        return combo_->lineEdit()->text();
+    return combo_->currentIndex() >= 0 ? combo_->currentText() : QString();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (!combo_->isEditable()) {
+        // A list alone can show only one of its entries.
+        const int i = combo_->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i < 0)
+            throw RuntimeError(383, QStringLiteral("A propriedade Text é somente leitura"));
+        setListIndex(i);
+        return;
+    }
+    if (text == combo_->lineEdit()->text())
+        return;
+    {
+        const QSignalBlocker block(combo_);
+        const int i = combo_->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        combo_->setCurrentIndex(i);
+        combo_->lineEdit()->setText(text);
+    }
+    raise(QStringLiteral("Change"));
+}
+
+void ComboBox::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void ComboBox::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void ComboBox::applyPalette()
+{
+    QPalette p = combo_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, colourFromValue(backColor_));
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Text, colourFromValue(foreColor_));
+        p.setColor(group, QPalette::ButtonText, colourFromValue(foreColor_));
+    }
+    combo_->setPalette(p);
+}
+
+void ComboBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Text")) {
+        if (combo_->isEditable()) {
+            const QSignalBlocker block(combo_);
+            combo_->lineEdit()->setText(value.toString());
+        }
+    } else if (name == QLatin1String("List")) {
+        for (const QString& item : value.toStringList())
+            AddItem(item);
+    } else if (name == QLatin1String("Style") || name == QLatin1String("Sorted"))
+        ; // decided at construction
+    else if (name == QLatin1String("Locked")) {
+        if (combo_->isEditable())
+            combo_->lineEdit()->setReadOnly(value.toBool());
+    } else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("Font"))
+        combo_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QComboBox;
+
+namespace rt {
+
+// A text part with a drop-down list (Style 0), or a drop-down list alone (Style 2). Click is
+// raised when an entry is chosen from the list (mouse, arrow keys, or ListIndex set by code);
+// Change when the text part is edited by the user or set by code; DropDown as the list opens.
+class ComboBox : public Control
+{
+public:
+    ComboBox(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    bool takesFocus() const override { return true; }
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListIndex() const;
+    void setListIndex(int index);
+    int ListCount() const;
+    QString List(int index) const;
+    QString Text() const;
+    void setText(const QString& text);
+    int NewIndex() const { return newIndex_; }
+    int Style() const { return style_; }
+    bool Sorted() const { return sorted_; }
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+    QComboBox* combo() const { return combo_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void applyPalette();
+    QComboBox* combo_;
+    int style_ = 0;
+    bool sorted_ = false;
+    int newIndex_ = -1;
+    bool settingText_ = false;
+    quint32 backColor_ = 0x80000005;
+    quint32 foreColor_ = 0x80000008;
+};
+
+} // namespace rt

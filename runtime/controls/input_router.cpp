@@ -1,0 +1,334 @@
+#include "input_router.h"
+
+#include "app/application.h"
+#include "controls/check_box.h"
+#include "controls/command_button.h"
+#include "controls/form.h"
+#include "controls/option_button.h"
+#include "controls/textbox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace rt {
+
+namespace {
+bool abandonPending = false;
+bool swallowingMouse = false;
+bool forwarding = false;
+
+// The key a replacement character is delivered as.
+int keyForCode(short code)
+{
+    switch (code) {
+    case 8: return Qt::Key_Backspace;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 9: return Qt::Key_Tab;
+    default: break;
+    }
+    const QChar c(static_cast<char16_t>(code));
+    if (c.unicode() < 128 && c.isLetterOrNumber())
+        return c.toUpper().unicode();
+    if (c.unicode() >= 32 && c.unicode() < 127)
+        return c.unicode();
+    return Qt::Key_unknown;
+}
+
+// The widget that receives the form's keys: the focus widget, else the window itself.
+bool isKeyTarget(QWidget* w)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? w == focus : w->isWindow();
+}
+
+Control* controlOfKeyTarget(QWidget* w)
+{
+    if (!isKeyTarget(w))
+        return nullptr;
+    return Control::fromWidget(w);
+}
+} // namespace
+
+short keyCodeOf(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return static_cast<short>(k);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return static_cast<short>(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return static_cast<short>(112 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: break;
+    }
+    // Accented letters and other characters on their own keys.
+    if (k >= 0xC0 && k <= 0xFF)
+        return static_cast<short>(k);
+    return 0;
+}
+
+short shiftStateOf(Qt::KeyboardModifiers m)
+{
+    return static_cast<short>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+                              ((m & Qt::AltModifier) ? 4 : 0));
+}
+
+short characterCodeOf(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers();
+    const bool ctrl = (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
+    if (ctrl && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+        return static_cast<short>(e.key() - Qt::Key_A + 1);
+    switch (e.key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return 0;
+    default: break;
+    }
+    if (ctrl || (m & Qt::AltModifier && !(m & Qt::ControlModifier)))
+        return 0;
+    const QString text = e.text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t unit = text.at(0).unicode();
+    if (unit < 32 || unit == 127)
+        return 0;
+    return static_cast<short>(unit);
+}
+
+void InputRouter::install()
+{
+    static InputRouter* router = nullptr;
+    if (router)
+        return;
+    router = new InputRouter;
+    router->setParent(qApp);
+    qApp->installEventFilter(router);
+}
+
+void InputRouter::abandonPendingInput()
+{
+    abandonPending = true;
+    // Only the input being delivered now: nothing later is held back.
+    QTimer::singleShot(0, qApp, [] { abandonPending = false; });
+}
+
+void InputRouter::keepPendingInput() { abandonPending = false; }
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || Application::ended())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        Control* c = Control::fromWidget(w);
+        if (c && c != &c->parentForm() && w == QApplication::focusWidget())
+            c->parentForm().focusArrived(c);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (abandonPending && Control::fromWidget(w)) {
+            abandonPending = false;
+            swallowingMouse = true;
+            return true;
+        }
+        return swallowingMouse;
+    case QEvent::MouseMove:
+        return swallowingMouse;
+    case QEvent::MouseButtonRelease:
+        if (swallowingMouse) {
+            swallowingMouse = false;
+            return true;
+        }
+        return false;
+    case QEvent::ShortcutOverride: {
+        // Access keys of the form's controls come before shortcuts and menus.
+        auto* k = static_cast<QKeyEvent*>(event);
+        Control* c = controlOfKeyTarget(w);
+        if (!c || forwarding)
+            return false;
+        if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty() &&
+            c->parentForm().accessKeyTarget(k->text().at(0))) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        return keyPress(w, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return keyRelease(w, static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
+{
+    if (forwarding)
+        return false;
+    Control* target = controlOfKeyTarget(w);
+    if (!target)
+        return false;
+    QPointer<Control> c = target;
+    QPointer<Form> f = &target->parentForm();
+    const bool onForm = c == f;
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    auto gone = [&] { return !c || !f || Application::ended(); };
+
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        f->focusNext(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+        keepPendingInput();
+        return true;
+    }
+
+    EventArgs down;
+    down.code = keyCodeOf(key);
+    down.shift = shiftStateOf(mods);
+    if (down.code != 0) {
+        if (f->KeyPreview() && !onForm)
+            f->raise(QStringLiteral("KeyDown"), down);
+        if (gone())
+            return true;
+        if (down.code != 0)
+            c->raise(QStringLiteral("KeyDown"), down);
+        if (gone())
+            return true;
+    }
+
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty()) {
+        if (Control* t = f->accessKeyTarget(e->text().at(0))) {
+            f->useAccessKey(t);
+            keepPendingInput();
+            return true;
+        }
+    }
+
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (auto* b = dynamic_cast<CommandButton*>(c.data())) {
+            b->click();
+            return true;
+        }
+        if (CommandButton* b = f->defaultButton()) {
+            b->click();
+            return true;
+        }
+    }
+    if (key == Qt::Key_Escape && !mods) {
+        if (CommandButton* b = f->cancelButton()) {
+            b->click();
+            return true;
+        }
+    }
+
+    if (auto* option = dynamic_cast<OptionButton*>(c.data());
+        option && !mods && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        std::vector<OptionButton*> group;
+        for (OptionButton* o : option->group())
+            if (o == option || o->canTakeFocusNow())
+                group.push_back(o);
+        const auto it = std::find(group.begin(), group.end(), option);
+        const std::size_t i = static_cast<std::size_t>(it - group.begin());
+        OptionButton* next = group[(i + (forward ? 1 : group.size() - 1)) % group.size()];
+        if (next != option) {
+            next->widget()->setFocus(Qt::TabFocusReason);
+            keepPendingInput();
+            if (f->window()->focusWidget() == next->widget())
+                next->choose();
+        }
+        return true;
+    }
+
+    const short ch = characterCodeOf(*e);
+    if (ch == 0)
+        return false;
+    EventArgs press;
+    press.code = ch;
+    if (f->KeyPreview() && !onForm)
+        f->raise(QStringLiteral("KeyPress"), press);
+    if (gone())
+        return true;
+    if (press.code != 0)
+        c->raise(QStringLiteral("KeyPress"), press);
+    if (gone())
+        return true;
+    if (press.code == 0)
+        return true;
+    if (auto* box = dynamic_cast<TextBox*>(c.data()); box && press.code >= 32 && !box->roomForTyping())
+        return true;
+    if (press.code == ch)
+        return false;
+    // Another character replaces the typed one.
+    QKeyEvent replacement(QEvent::KeyPress, keyForCode(press.code), mods & Qt::ShiftModifier,
+                          QString(QChar(static_cast<char16_t>(press.code))));
+    forwarding = true;
+    QCoreApplication::sendEvent(w, &replacement);
+    forwarding = false;
+    return true;
+}
+
+bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
+{
+    if (forwarding || e->isAutoRepeat())
+        return false;
+    Control* target = controlOfKeyTarget(w);
+    if (!target || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return false;
+    QPointer<Control> c = target;
+    QPointer<Form> f = &target->parentForm();
+    EventArgs up;
+    up.code = keyCodeOf(e->key());
+    up.shift = shiftStateOf(e->modifiers());
+    if (up.code == 0)
+        return false;
+    if (f->KeyPreview() && c != f)
+        f->raise(QStringLiteral("KeyUp"), up);
+    if (!c || !f || Application::ended())
+        return true;
+    if (up.code != 0)
+        c->raise(QStringLiteral("KeyUp"), up);
+    return false;
+}
+
+} // namespace rt

@@ -1,0 +1,194 @@
+#include "list_box.h"
+
+#include "forms/units.h"
+#include "values/error.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace rt {
+
+namespace {
+RuntimeError badIndex() { return RuntimeError(381, QStringLiteral("Índice de matriz de propriedade inválido")); }
+
+} // namespace
+
+ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), list_(new QListWidget(parent))
+{
+    setWidget(list_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setFocusPolicy(Qt::StrongFocus);
+    list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sorted is decided by the description, before any entry is added.
+    sorted_ = d.properties.value(QStringLiteral("Sorted")).toBool();
+    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { raise(QStringLiteral("Click")); });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { raise(QStringLiteral("DblClick")); });
+    applyPalette();
+}
+
+QStringList ListBox::events() const
+{
+    return {"Click",   "DblClick",  "GotFocus",  "LostFocus", "KeyPress", "KeyDown",
+            "KeyUp",   "MouseDown", "MouseMove", "MouseUp",   "Scroll"};
+}
+
+bool ListBox::sortsBefore(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+void ListBox::AddItem(const QString& item, int index)
+{
+    const int count = list_->count();
+    if (index < -1 || index > count)
+        throw RuntimeError::invalidArgument();
+    if (sorted_) {
+        index = 0;
+        while (index < count && !sortsBefore(item, list_->item(index)->text()))
+            ++index;
+    } else if (index == -1) {
+        index = count;
+    }
+    // Inserting moves the selected entry down but keeps it selected: no Click.
+    const QSignalBlocker block(list_);
+    const int selected = list_->currentRow();
+    list_->insertItem(index, item);
+    if (selected >= index)
+        list_->setCurrentRow(selected + 1);
+    else if (selected < 0)
+        list_->setCurrentRow(-1);
+    newIndex_ = index;
+}
+
+void ListBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= list_->count())
+        throw RuntimeError::invalidArgument();
+    const int selected = list_->currentRow();
+    {
+        const QSignalBlocker block(list_);
+        delete list_->takeItem(index);
+        if (selected == index)
+            list_->setCurrentRow(-1);
+        else if (selected > index)
+            list_->setCurrentRow(selected - 1);
+        else
+            list_->setCurrentRow(selected);
+        if (list_->currentRow() < 0)
+            list_->clearSelection();
+    }
+}
+
+void ListBox::Clear()
+{
+    const QSignalBlocker block(list_);
+    list_->clear();
+    newIndex_ = -1;
+}
+
+int ListBox::ListIndex() const { return list_->currentRow(); }
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= list_->count())
+        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+    if (index == list_->currentRow())
+        return;
+    if (index == -1) {
+        {
+            const QSignalBlocker block(list_);
+            list_->setCurrentRow(-1);
+            list_->clearSelection();
+        }
+        raise(QStringLiteral("Click"));
+    } else {
+        list_->setCurrentRow(index);
+    }
+}
+
+int ListBox::ListCount() const { return list_->count(); }
+
+QString ListBox::List(int index) const
+{
+    if (index < -1 || index >= 32768)
+        throw badIndex();
+    const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text)
+{
+    QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
+    if (!item)
+        throw badIndex();
+    item->setText(text);
+}
+
+QString ListBox::Text() const { return List(list_->currentRow()); }
+
+int ListBox::TopIndex() const
+{
+    const QListWidgetItem* top = list_->itemAt(2, 2);
+    return top ? list_->row(top) : 0;
+}
+
+void ListBox::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void ListBox::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void ListBox::applyPalette()
+{
+    QPalette p = list_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, colourFromValue(backColor_));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, colourFromValue(foreColor_));
+    list_->setPalette(p);
+}
+
+void ListBox::geometryChanged()
+{
+    Control::geometryChanged();
+    if (!integralHeight_)
+        return;
+    // Whole rows only: the box shrinks to the last row that fits entirely.
+    const int row = list_->fontMetrics().height() + 2;
+    const int frame = 2 * list_->frameWidth();
+    const int h = twipsToPixels(height_);
+    const int rows = std::max(1, (h - frame) / row);
+    list_->resize(list_->width(), std::min(h, rows * row + frame));
+}
+
+void ListBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("List")) {
+        for (const QString& item : value.toStringList())
+            AddItem(item);
+    } else if (name == QLatin1String("Sorted"))
+        ; // decided at construction
+    else if (name == QLatin1String("IntegralHeight"))
+        integralHeight_ = value.toBool();
+    else if (name == QLatin1String("MultiSelect") || name == QLatin1String("Columns"))
+        ;
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("Font"))
+        list_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

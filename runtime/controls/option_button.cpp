@@ -1,0 +1,130 @@
+#include "option_button.h"
+
+#include "controls/form.h"
+#include "forms/units.h"
+
+#include <QRadioButton>
+
+namespace rt {
+
+namespace {
+// Tells a user's click (which raises Click itself) from a change made by code.
+class RadioWidget : public QRadioButton
+{
+public:
+    explicit RadioWidget(QWidget* parent) : QRadioButton(parent) {}
+    bool byUser = false;
+
+protected:
+    void nextCheckState() override
+    {
+        byUser = true;
+        QRadioButton::nextCheckState();
+        byUser = false;
+    }
+};
+} // namespace
+
+OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), radio_(new RadioWidget(parent))
+{
+    setWidget(radio_);
+    radio_->setAutoExclusive(true);
+    radio_->setFocusPolicy(Qt::StrongFocus);
+    radio_->setAutoFillBackground(true);
+    QObject::connect(radio_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !static_cast<RadioWidget*>(radio_)->byUser)
+            raise(QStringLiteral("Click"));
+    });
+    QObject::connect(radio_, &QRadioButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
+    applyPalette();
+}
+
+QStringList OptionButton::events() const
+{
+    return {"Click", "DblClick", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp",
+            "MouseDown", "MouseMove", "MouseUp"};
+}
+
+bool OptionButton::Value() const { return radio_->isChecked(); }
+
+void OptionButton::setValue(bool value)
+{
+    if (value == radio_->isChecked())
+        return;
+    if (value) {
+        radio_->setChecked(true);
+    } else {
+        // An exclusive group refuses to clear its chosen button; code may.
+        radio_->setAutoExclusive(false);
+        radio_->setChecked(false);
+        radio_->setAutoExclusive(true);
+    }
+}
+
+void OptionButton::choose()
+{
+    if (!radio_->isEnabled())
+        return;
+    radio_->click();
+}
+
+std::vector<OptionButton*> OptionButton::group() const
+{
+    std::vector<OptionButton*> out;
+    for (Control* c : parentForm().tabOrder())
+        if (auto* o = dynamic_cast<OptionButton*>(c); o && o->container() == container())
+            out.push_back(o);
+    return out;
+}
+
+QString OptionButton::Caption() const { return radio_->text(); }
+
+void OptionButton::setCaption(const QString& caption) { radio_->setText(caption); }
+
+void OptionButton::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void OptionButton::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+void OptionButton::applyPalette()
+{
+    QPalette p = radio_->palette();
+    const QColor fore = colourFromValue(foreColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, fore);
+        p.setColor(group, QPalette::ButtonText, fore);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
+    const QColor back = colourFromValue(backColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Window, back);
+    radio_->setPalette(p);
+}
+
+void OptionButton::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Caption"))
+        setCaption(value.toString());
+    else if (name == QLatin1String("Value"))
+        radio_->setChecked(value.toBool()); // the description's choice raises no event: nothing is bound yet
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("Font"))
+        radio_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
+        ;
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

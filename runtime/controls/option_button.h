@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QRadioButton;
+
+namespace rt {
+
+// A choice that excludes the others of its container (the form or a frame): choosing one
+// clears the rest; none is chosen until the user or code chooses one. Click is raised for a
+// choice by mouse, by the arrow keys within the group, by the access key, by the space bar,
+// or when code sets Value to true on a button that was not chosen. Focus alone chooses nothing.
+class OptionButton : public Control
+{
+public:
+    OptionButton(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    bool takesFocus() const override { return true; }
+
+    bool Value() const;
+    void setValue(bool value);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+
+    // What the user's choice does: chooses the button and raises Click.
+    void choose();
+    // The other buttons of its group (same container), in tab order, itself included.
+    std::vector<OptionButton*> group() const;
+    QRadioButton* radio() const { return radio_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void applyPalette();
+    QRadioButton* radio_;
+    quint32 backColor_ = 0x8000000F;
+    quint32 foreColor_ = 0x80000012;
+};
+
+} // namespace rt

@@ -1,0 +1,282 @@
+#include "textbox.h"
+
+#include "forms/units.h"
+#include "values/error.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace rt {
+
+namespace {
+// Raises the mouse events of the box and keeps the caret where a tab stop leaves it: at the
+// start, nothing selected.
+template <class Base> class BoxWidget : public Base
+{
+public:
+    BoxWidget(TextBox* owner, QWidget* parent) : Base(parent), owner_(owner) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        Base::focusInEvent(e);
+        if constexpr (std::is_same_v<Base, QLineEdit>) {
+            if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+                this->deselect();
+                this->setCursorPosition(0);
+            }
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Base::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton)
+            owner_->raise(QStringLiteral("Click"));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        Base::mouseDoubleClickEvent(e);
+        owner_->raise(QStringLiteral("DblClick"));
+    }
+
+private:
+    TextBox* owner_;
+};
+} // namespace
+
+TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
+{
+    // MultiLine is fixed by the description: it decides which editor the box is.
+    multiLine_ = d.properties.value(QStringLiteral("MultiLine")).toBool();
+    if (multiLine_) {
+        multi_ = new BoxWidget<QPlainTextEdit>(this, parent);
+        multi_->setTabChangesFocus(true);
+        multi_->setFrameShape(QFrame::StyledPanel);
+        setWidget(multi_);
+        QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
+    } else {
+        line_ = new BoxWidget<QLineEdit>(this, parent);
+        line_->setMaxLength(32767);
+        setWidget(line_);
+        QObject::connect(line_, &QLineEdit::textChanged, this, [this] { textChanged(); });
+    }
+    widget()->setFocusPolicy(Qt::StrongFocus);
+    applyPalette();
+}
+
+QStringList TextBox::events() const
+{
+    return {"Change",  "KeyPress",  "KeyDown",   "KeyUp",     "GotFocus", "LostFocus",
+            "Click",   "DblClick",  "MouseDown", "MouseMove", "MouseUp"};
+}
+
+void TextBox::textChanged()
+{
+    // A plain text editor also signals format-only changes; Change is for the text.
+    const QString now = Text();
+    if (now == lastText_)
+        return;
+    lastText_ = now;
+    raise(QStringLiteral("Change"));
+}
+
+QString TextBox::Text() const
+{
+    if (line_)
+        return line_->text();
+    // Lines end in CR LF, as the programs' texts expect.
+    QString t = multi_->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (line_) {
+        line_->setText(text);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (maxLength_ > 0)
+            t.truncate(maxLength_);
+        multi_->setPlainText(t);
+    }
+}
+
+void TextBox::setMaxLength(int length)
+{
+    if (length < 0)
+        throw RuntimeError::invalidArgument();
+    maxLength_ = length;
+    if (line_)
+        line_->setMaxLength(length == 0 ? 32767 : length);
+}
+
+void TextBox::setPasswordChar(const QString& mask)
+{
+    passwordChar_ = mask.left(1);
+    if (line_)
+        line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    locked_ = locked;
+    if (line_)
+        line_->setReadOnly(locked);
+    else
+        multi_->setReadOnly(locked);
+}
+
+bool TextBox::roomForTyping() const
+{
+    if (maxLength_ <= 0)
+        return true;
+    return Text().length() - SelLength() < maxLength_;
+}
+
+QString TextBox::SelText() const
+{
+    if (line_)
+        return line_->selectedText();
+    return multi_->textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"));
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    if (line_) {
+        line_->insert(text);
+    } else {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        multi_->textCursor().insertText(t);
+    }
+}
+
+int TextBox::SelStart() const
+{
+    if (line_)
+        return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    return multi_->textCursor().selectionStart();
+}
+
+void TextBox::setSelStart(int start)
+{
+    if (start < 0)
+        throw RuntimeError::invalidArgument();
+    start = std::min<int>(start, line_ ? line_->text().length() : multi_->toPlainText().length());
+    if (line_) {
+        line_->deselect();
+        line_->setCursorPosition(start);
+    } else {
+        QTextCursor c = multi_->textCursor();
+        c.setPosition(start);
+        multi_->setTextCursor(c);
+    }
+}
+
+int TextBox::SelLength() const
+{
+    if (line_)
+        return line_->selectionLength();
+    const QTextCursor c = multi_->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void TextBox::setSelLength(int length)
+{
+    if (length < 0)
+        throw RuntimeError::invalidArgument();
+    const int start = SelStart();
+    if (line_) {
+        line_->setSelection(start, std::min<int>(length, line_->text().length() - start));
+    } else {
+        QTextCursor c = multi_->textCursor();
+        c.setPosition(start);
+        c.setPosition(std::min<int>(start + length, multi_->toPlainText().length()), QTextCursor::KeepAnchor);
+        multi_->setTextCursor(c);
+    }
+}
+
+void TextBox::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    applyPalette();
+}
+
+void TextBox::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    applyPalette();
+}
+
+QFont TextBox::Font() const { return widget()->font(); }
+
+void TextBox::setFont(const QFont& font) { widget()->setFont(font); }
+
+void TextBox::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment a = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line_)
+        line_->setAlignment(a | Qt::AlignVCenter);
+}
+
+void TextBox::applyPalette()
+{
+    QWidget* w = widget();
+    QPalette p = w->palette();
+    const QColor back = colourFromValue(backColor_);
+    const QColor fore = colourFromValue(foreColor_);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, back);
+        p.setColor(group, QPalette::Text, fore);
+    }
+    // A disabled box keeps its background; only the text greys.
+    p.setColor(QPalette::Disabled, QPalette::Base, back);
+    p.setColor(QPalette::Disabled, QPalette::Text, colourFromValue(0x80000011));
+    w->setPalette(p);
+}
+
+void TextBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Text"))
+        setText(value.toString());
+    else if (name == QLatin1String("MaxLength"))
+        setMaxLength(value.toInt());
+    else if (name == QLatin1String("PasswordChar"))
+        setPasswordChar(value.toString());
+    else if (name == QLatin1String("MultiLine"))
+        ; // chosen at construction
+    else if (name == QLatin1String("ScrollBars")) {
+        scrollBars_ = value.toInt();
+        if (multi_) {
+            multi_->setHorizontalScrollBarPolicy((scrollBars_ & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            multi_->setVerticalScrollBarPolicy((scrollBars_ & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            // Without a horizontal bar long lines wrap at the box's edge.
+            multi_->setLineWrapMode((scrollBars_ & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        }
+    } else if (name == QLatin1String("Locked"))
+        setLocked(value.toBool());
+    else if (name == QLatin1String("Alignment"))
+        setAlignment(value.toInt());
+    else if (name == QLatin1String("BorderStyle")) {
+        if (line_)
+            line_->setFrame(value.toInt() != 0);
+        else
+            multi_->setFrameShape(value.toInt() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    } else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
+    else if (name == QLatin1String("Font"))
+        setFont(fontFromSpec(value.value<FontSpec>()));
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

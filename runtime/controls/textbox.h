@@ -1,0 +1,71 @@
+#pragma once
+
+#include "controls/control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace rt {
+
+// A text field: one line (a line edit) or, with MultiLine, several (a plain text editor).
+// Change is raised on every change of the text, whoever makes it.
+class TextBox : public Control
+{
+public:
+    TextBox(Form* form, const ObjectDescription& description, QWidget* parent);
+
+    QStringList events() const override;
+    bool takesFocus() const override { return true; }
+
+    QString Text() const;
+    void setText(const QString& text);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    QString PasswordChar() const { return passwordChar_; }
+    void setPasswordChar(const QString& mask);
+    bool MultiLine() const { return multiLine_; }
+    int ScrollBars() const { return scrollBars_; }
+    bool Locked() const { return locked_; }
+    void setLocked(bool locked);
+
+    QString SelText() const;
+    void setSelText(const QString& text);
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+    QFont Font() const;
+    void setFont(const QFont& font);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+
+    // Whether one more typed character fits under MaxLength (with the selection replaced).
+    bool roomForTyping() const;
+    QLineEdit* lineEdit() const { return line_; }
+    QPlainTextEdit* textEdit() const { return multi_; }
+
+protected:
+    void applyProperty(const QString& name, const QVariant& value) override;
+
+private:
+    void applyPalette();
+    void textChanged();
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    QString passwordChar_;
+    int maxLength_ = 0;
+    bool multiLine_ = false;
+    int scrollBars_ = 0;
+    bool locked_ = false;
+    int alignment_ = 0;
+    quint32 backColor_ = 0x80000005;
+    quint32 foreColor_ = 0x80000008;
+    QString lastText_;
+};
+
+} // namespace rt
