@@ -1,0 +1,17 @@
+#include "frm_desabnum.h"
+
+#include "app/application.h"
+
+FrmDesabnum::FrmDesabnum() : rt::Form(u"frm_desabnum"_qs)
+{
+    on(txt_nome, u"KeyPress"_qs, &FrmDesabnum::txt_nome_KeyPress);
+    on(cmd_ok, u"Click"_qs, &FrmDesabnum::cmd_ok_Click);
+}
+
+void FrmDesabnum::txt_nome_KeyPress(short& KeyAscii)
+{
+    if (KeyAscii >= 48 && KeyAscii <= 57)
+        KeyAscii = 0;
+}
+
+void FrmDesabnum::cmd_ok_Click() { rt::End(); }

@@ -1,0 +1,12 @@
+#include "frm_presidentes.h"
+
+FrmPresidentes::FrmPresidentes() : rt::Form(u"frm_presidentes"_qs)
+{
+    on(chk_nome, u"Click"_qs, &FrmPresidentes::chk_nome_Click);
+}
+
+void FrmPresidentes::chk_nome_Click(short Index)
+{
+    const QString ending = chk_nome(Index).Value() == 1 ? u" foi ativada"_qs : u" foi desativada"_qs;
+    lbl_teste.setCaption(u"A opção "_qs + chk_nome(Index).Caption() + ending);
+}
