@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,6 +56,14 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };
+
+// The window that was active before the box is active again once it is answered, with its
+// focus where it was, whatever the window system picks next.
+void returnTo(const QPointer<QWidget>& owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
 
 } // namespace
 
@@ -113,7 +122,9 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     else
         box.installEventFilter(&noEscape);
 
+    QPointer<QWidget> owner = box.parentWidget();
     box.exec();
+    returnTo(owner);
     leaveIfEnded();
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button)
@@ -150,7 +161,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     layout->addWidget(edit);
     layout->addWidget(buttons);
     edit->setFocus();
+    QPointer<QWidget> owner = dialog.parentWidget();
     const int result = dialog.exec();
+    returnTo(owner);
     leaveIfEnded();
     return result == QDialog::Accepted ? edit->text() : QString();
 }
