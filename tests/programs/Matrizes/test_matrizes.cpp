@@ -124,6 +124,18 @@ private slots:
         QCOMPARE(f.lbl_teste.Caption(), u"A opção QVL foi ativada"_qs);
     }
 
+    // Right of its caption a box shows the form's navy, as its BackColor says.
+    void theBoxesAreDrawnInTheirBackColour()
+    {
+        Harness h(programProject());
+        FrmPresidentes& f = h.form<FrmPresidentes>();
+        QWidget* w = f.chk_nome(3).widget();
+        const QImage image = w->grab().toImage();
+        const QColor seen = image.pixelColor(image.width() - 4, image.height() / 2);
+        QEXPECT_FAIL("", "runtime: a check box is painted in the system's button colour, not its BackColor", Abort);
+        QCOMPARE(seen, QColor(0, 0, 0x80));
+    }
+
     // Keys other than the space bar leave the box and the label alone.
     void otherKeysDoNotSwitch()
     {
