@@ -132,7 +132,6 @@ private slots:
         QWidget* w = f.chk_nome(3).widget();
         const QImage image = w->grab().toImage();
         const QColor seen = image.pixelColor(image.width() - 4, image.height() / 2);
-        QEXPECT_FAIL("", "runtime: a check box is painted in the system's button colour, not its BackColor", Abort);
         QCOMPARE(seen, QColor(0, 0, 0x80));
     }
 
