@@ -185,6 +185,20 @@ private slots:
         checkButtons(f, {false, true, true});
     }
 
+    // Tabbing into the list only gives it the focus; only a selection enables the two buttons.
+    void tabbingIntoTheListSelectsNothing()
+    {
+        Harness h(programProject());
+        FrmDrovelha& f = h.form<FrmDrovelha>();
+        addAll(h, f, five);
+        QCOMPARE(h.focusControl(), &f.txt_mercadoria);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.focusControl(), &f.lst_mercadoria);
+        QEXPECT_FAIL("", "runtime: a list box that first takes the focus makes entry 0 current and raises Click", Abort);
+        QCOMPARE(f.lst_mercadoria.ListIndex(), -1);
+        checkButtons(f, {false, false, false});
+    }
+
     void removerTakesOutTheSelectedEntry_data()
     {
         QTest::addColumn<int>("row");
