@@ -106,6 +106,23 @@ private slots:
         QCOMPARE(f.lbl_nomes.Caption(), chosen(name));
     }
 
+    // Alt+Down opens the list; the arrow keys move in it and Enter chooses.
+    void theOpenListChoosesFromTheKeyboard()
+    {
+        Harness h(programProject());
+        FrmZinfaro& f = h.form<FrmZinfaro>();
+        chooseByMouse(h, f.cbo_nomes, 1);
+        QComboBox* box = comboOf(f.cbo_nomes);
+        h.key(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(box->view()->isVisible());
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QVERIFY(!box->view()->isVisible());
+        QCOMPARE(f.cbo_nomes.Text(), u"Cadrin"_qs);
+        QCOMPARE(f.lbl_nomes.Caption(), chosen(u"Cadrin"_qs));
+    }
+
     void typingIsNotAChoice()
     {
         Harness h(programProject());
