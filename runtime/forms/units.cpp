@@ -63,13 +63,15 @@ quint32 valueFromColour(const QColor& c)
 
 QString substituteFace(const QString& face)
 {
-    // The designed faces are narrow sans faces of 8 to 10 points; Liberation Sans has the
-    // metrics they were laid out with, so captions fit their controls as designed.
-    static const QString sans = QStringLiteral("Liberation Sans");
+    // "Sans Serif" 8.25 is the face the forms were laid out in: of the sans faces Debian ships,
+    // FreeSans comes closest to its widths at that size (captions measured against their designed
+    // sizes), so what fitted its control still fits. Arial has a metric twin in Liberation Sans.
     const QString f = face.trimmed().toLower();
-    if (f == QLatin1String("sans serif") || f == QLatin1String("ms sans serif") || f == QLatin1String("arial") ||
-        f == QLatin1String("tahoma") || f == QLatin1String("verdana") || f == QLatin1String("helvetica"))
-        return sans;
+    if (f == QLatin1String("sans serif") || f == QLatin1String("ms sans serif") || f == QLatin1String("tahoma") ||
+        f == QLatin1String("verdana"))
+        return QStringLiteral("FreeSans");
+    if (f == QLatin1String("arial") || f == QLatin1String("helvetica"))
+        return QStringLiteral("Liberation Sans");
     if (f == QLatin1String("arial rounded mt bold"))
         return QStringLiteral("Comfortaa");
     if (f == QLatin1String("times new roman") || f == QLatin1String("times") || f == QLatin1String("serif"))
