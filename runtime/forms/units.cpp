@@ -64,8 +64,9 @@ quint32 valueFromColour(const QColor& c)
 QString substituteFace(const QString& face)
 {
     // "Sans Serif" 8.25 is the face the forms were laid out in: of the sans faces Debian ships,
-    // FreeSans comes closest to its widths at that size (captions measured against their designed
-    // sizes), so what fitted its control still fits. Arial has a metric twin in Liberation Sans.
+    // FreeSans at 96 % width comes closest to its widths at that size (captions measured against
+    // their designed sizes), so what fitted its control still fits. Arial has a metric twin in
+    // Liberation Sans.
     const QString f = face.trimmed().toLower();
     if (f == QLatin1String("sans serif") || f == QLatin1String("ms sans serif") || f == QLatin1String("tahoma") ||
         f == QLatin1String("verdana"))
@@ -91,6 +92,9 @@ QFont fontFromSpec(const FontSpec& spec)
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeout);
     font.setStyleHint(QFont::SansSerif);
+    // Narrowed a little, so that every caption measured against its designed size fits it.
+    if (font.family() == QLatin1String("FreeSans"))
+        font.setStretch(96);
     return font;
 }
 

@@ -60,11 +60,7 @@ private slots:
         FrmCrivelta& f = h.form<FrmCrivelta>();
         rt::TextBox& b = box(f, name);
         auto& label = f.control<rt::Label>(u"lbl_"_qs + name.mid(4));
-        QEXPECT_FAIL("txt_numeros", "runtime: the default label font is wider than the one the layout was made for "
-                                    "(1470 twips here against 1380)", Abort);
-        QEXPECT_FAIL("txt_simbolos", "runtime: the default label font is wider than the one the layout was made for "
-                                     "(1485 twips here against 1410)", Abort);
-        QVERIFY(label.Left() + label.Width() <= b.Left());
+        QVERIFY2(label.Left() + label.Width() <= b.Left(), qPrintable(QString::number(label.Left() + label.Width())));
     }
 
     // Per box, the codes that a typed key is refused or let through, at the edges of each range.

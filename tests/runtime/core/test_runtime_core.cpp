@@ -5,6 +5,8 @@
 #include "controls/menu.h"
 #include "controls/timer.h"
 #include "forms/units.h"
+
+#include <QFontMetrics>
 #include "testing/harness.h"
 #include "values/conversions.h"
 
@@ -215,6 +217,42 @@ private slots:
                  QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120), rt::twipsToPixels(1200), rt::twipsToPixels(375)));
         QCOMPARE(rt::testing::accessibleName(f.cmd_box.widget()), u"Caixa"_qs);
         QVERIFY(!(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // Widths the forms were designed with for captions that size themselves: in the runtime's
+    // default face they must fit, or captions run into the controls beside them.
+    void captionsFitTheirDesignedWidths_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Nome do Cliente") << "Nome do Cliente" << 1170 << false;
+        QTest::newRow("Valor da Compra") << "Valor da Compra" << 1170 << false;
+        QTest::newRow("Nome do Funcionário") << "Nome do Funcionário" << 1515 << false;
+        QTest::newRow("Cargo") << "Cargo" << 420 << false;
+        QTest::newRow("Nome do Conjuge") << "Nome do Conjuge" << 1275 << false;
+        QTest::newRow("Nome do paciente") << "Nome do paciente" << 1305 << false;
+        QTest::newRow("Sexo") << "Sexo" << 360 << false;
+        QTest::newRow("Valor da Variável:") << "Valor da Variável:" << 1245 << false;
+        QTest::newRow("Versão") << "Versão" << 495 << false;
+        QTest::newRow("Título da Aplicação") << "Título da Aplicação" << 1395 << false;
+        QTest::newRow("Restringir Símbolos:") << "Restringir Símbolos:" << 1410 << false;
+        QTest::newRow("Diretório da Aplicação: bold") << "Diretório da Aplicação:" << 1965 << true;
+        QTest::newRow("ID da Aplicação: bold") << "ID da Aplicação:" << 1440 << true;
+    }
+
+    void captionsFitTheirDesignedWidths()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, twips);
+        QFETCH(bool, bold);
+        rt::FontSpec spec;
+        spec.bold = bold;
+        const QFontMetrics metrics(rt::fontFromSpec(spec));
+        const int width = rt::pixelsToTwips(metrics.horizontalAdvance(caption));
+        QVERIFY2(width <= twips + 15, qPrintable(QStringLiteral("%1 twips").arg(width)));
+        // ... and fill them: a face much narrower would leave the forms looking empty.
+        QVERIFY2(width >= twips * 8 / 10, qPrintable(QStringLiteral("%1 twips").arg(width)));
     }
 
     void coloursFollowTheirByteOrderAndSystemIndexes()
