@@ -17,6 +17,7 @@ public:
 
 protected:
     void nextCheckState() override { owner_->toggle(); }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     CheckBox* owner_;
@@ -49,7 +50,11 @@ QStringList CheckBox::events() const
     return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
 }
 
-void CheckBox::toggle() { value_ = value_ == 1 ? 0 : 1, show(); }
+void CheckBox::toggle()
+{
+    value_ = value_ == 0 ? 1 : 0;
+    show();
+}
 
 void CheckBox::setValue(int value)
 {
@@ -102,6 +107,8 @@ void CheckBox::applyPalette()
             p.setColor(group, QPalette::Button, back);
     }
     button_->setPalette(p);
+    if (style_ != 1)
+        button_->setBackgroundRole(QPalette::Window);
 }
 
 void CheckBox::applyProperty(const QString& name, const QVariant& value)

@@ -104,7 +104,8 @@ public:
     void focusFirstControl();
     void focusNext(bool backwards);
     // The control that has the focus as the handlers saw it arrive (GotFocus raised).
-    Control* ActiveControl() const { return settled_; }
+    // During LostFocus it is already the control the focus moved to.
+    Control* ActiveControl() const { return inTransition_ ? intendedFocus() : settled_.data(); }
     // The control the window's focus is on, or will be on once the window is active.
     Control* intendedFocus() const;
     // The runtime's focus bookkeeping: raises LostFocus of the control that had the focus,

@@ -44,6 +44,18 @@ bool isKeyTarget(QWidget* w)
     return focus ? w == focus : w->isWindow();
 }
 
+// The letter of Alt+letter, whether or not the key event carries its text.
+QChar accessLetterOf(const QKeyEvent& e)
+{
+    if (!(e.modifiers() & Qt::AltModifier) || (e.modifiers() & Qt::ControlModifier))
+        return QChar();
+    if (!e.text().isEmpty())
+        return e.text().at(0);
+    if ((e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) || (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9))
+        return QChar(e.key());
+    return QChar();
+}
+
 Control* controlOfKeyTarget(QWidget* w)
 {
     if (!isKeyTarget(w))
@@ -186,8 +198,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         Control* c = controlOfKeyTarget(w);
         if (!c || forwarding)
             return false;
-        if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty() &&
-            c->parentForm().accessKeyTarget(k->text().at(0))) {
+        if (c->parentForm().accessKeyTarget(accessLetterOf(*k))) {
             event->accept();
             return true;
         }
@@ -236,8 +247,8 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
             return true;
     }
 
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty()) {
-        if (Control* t = f->accessKeyTarget(e->text().at(0))) {
+    if (const QChar letter = accessLetterOf(*e); !letter.isNull()) {
+        if (Control* t = f->accessKeyTarget(letter)) {
             f->useAccessKey(t);
             keepPendingInput();
             return true;

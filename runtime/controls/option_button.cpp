@@ -16,10 +16,14 @@ public:
     bool byUser = false;
 
 protected:
+    // The whole control takes the click, not only the circle and the caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // A click chooses; it never clears the chosen button.
     void nextCheckState() override
     {
         byUser = true;
-        QRadioButton::nextCheckState();
+        if (!isChecked())
+            setChecked(true);
         byUser = false;
     }
 };
@@ -29,11 +33,17 @@ OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* pare
     : Control(form, d), radio_(new RadioWidget(parent))
 {
     setWidget(radio_);
-    radio_->setAutoExclusive(true);
+    // The group is the runtime's: the buttons of one container, whatever widgets lie between.
+    radio_->setAutoExclusive(false);
     radio_->setFocusPolicy(Qt::StrongFocus);
     radio_->setAutoFillBackground(true);
     QObject::connect(radio_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && !static_cast<RadioWidget*>(radio_)->byUser)
+        if (!on)
+            return;
+        for (OptionButton* other : group())
+            if (other != this)
+                other->radio_->setChecked(false);
+        if (!static_cast<RadioWidget*>(radio_)->byUser)
             raise(QStringLiteral("Click"));
     });
     QObject::connect(radio_, &QRadioButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
@@ -58,7 +68,8 @@ void OptionButton::setValue(bool value)
         // An exclusive group refuses to clear its chosen button; code may.
         radio_->setAutoExclusive(false);
         radio_->setChecked(false);
-        radio_->setAutoExclusive(true);
+        // The group is the runtime's: the buttons of one container, whatever widgets lie between.
+    radio_->setAutoExclusive(false);
     }
 }
 
@@ -72,6 +83,7 @@ void OptionButton::choose()
 std::vector<OptionButton*> OptionButton::group() const
 {
     std::vector<OptionButton*> out;
+    // While the form is being built the tab order is not complete; the group is whatever exists.
     for (Control* c : parentForm().tabOrder())
         if (auto* o = dynamic_cast<OptionButton*>(c); o && o->container() == container())
             out.push_back(o);
@@ -107,6 +119,8 @@ void OptionButton::applyPalette()
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Window, back);
     radio_->setPalette(p);
+    // A button fills its background in its window colour, not the button face.
+    radio_->setBackgroundRole(QPalette::Window);
 }
 
 void OptionButton::applyProperty(const QString& name, const QVariant& value)

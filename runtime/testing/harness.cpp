@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,26 @@ void Harness::type(const QString& text)
                                 Qt::NoModifier);
         processEvents();
     }
+}
+
+void Harness::paste(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    processEvents();
+    key(Qt::Key_V, Qt::ControlModifier);
+}
+
+void Harness::accessKey(QChar letter)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    const QChar upper = letter.toUpper();
+    QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(upper.unicode()), QString(letter.toLower()),
+                        Qt::AltModifier);
+    processEvents();
 }
 
 void Harness::chooseMenu(Form& form, const QStringList& captions)

@@ -47,6 +47,10 @@ public:
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
+    // Puts the text on the clipboard and pastes it with Ctrl+V into the focused control.
+    void paste(const QString& text);
+    // Alt with a letter, as a user reaches an access key.
+    void accessKey(QChar letter);
     // Chooses a menu item by mouse: the menu bar item, then each sub-item.
     void chooseMenu(Form& form, const QStringList& captions);
     // Closes a form's window with its close box.

@@ -1,0 +1,656 @@
+#include "app/application.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/command_button.h"
+#include "controls/form.h"
+#include "controls/frame.h"
+#include "controls/input_router.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/option_button.h"
+#include "controls/textbox.h"
+#include "testing/harness.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+
+using rt::testing::Harness;
+
+// A form with one or more of every kind; its handlers write what they saw into a log.
+class FrmCampos : public rt::Form
+{
+public:
+    FrmCampos() : rt::Form(u"frm_campos"_qs)
+    {
+        on(*this, u"KeyPress"_qs, &FrmCampos::Form_KeyPress);
+        on(*this, u"KeyDown"_qs, &FrmCampos::Form_KeyDown);
+        on(txt_nome, u"KeyPress"_qs, &FrmCampos::txt_nome_KeyPress);
+        on(txt_nome, u"KeyDown"_qs, &FrmCampos::txt_nome_KeyDown);
+        on(txt_nome, u"KeyUp"_qs, &FrmCampos::txt_nome_KeyUp);
+        on(txt_nome, u"Change"_qs, &FrmCampos::txt_nome_Change);
+        on(txt_nome, u"GotFocus"_qs, &FrmCampos::txt_nome_GotFocus);
+        on(txt_nome, u"LostFocus"_qs, &FrmCampos::txt_nome_LostFocus);
+        on(txt_curto, u"GotFocus"_qs, &FrmCampos::txt_curto_GotFocus);
+        on(opt_cor, u"Click"_qs, &FrmCampos::opt_cor_Click);
+        on(opt_sim, u"Click"_qs, &FrmCampos::opt_sim_Click);
+        on(chk_lembrar, u"Click"_qs, &FrmCampos::chk_lembrar_Click);
+        on(chk_negrito, u"Click"_qs, &FrmCampos::chk_negrito_Click);
+        on(lst_nomes, u"Click"_qs, &FrmCampos::lst_nomes_Click);
+        on(lst_nomes, u"DblClick"_qs, &FrmCampos::lst_nomes_DblClick);
+        on(cbo_cidade, u"Click"_qs, &FrmCampos::cbo_cidade_Click);
+        on(cbo_cidade, u"Change"_qs, &FrmCampos::cbo_cidade_Change);
+        on(cmd_ok, u"Click"_qs, &FrmCampos::cmd_ok_Click);
+        on(cmd_sair, u"Click"_qs, &FrmCampos::cmd_sair_Click);
+    }
+
+    rt::Label& lbl_nome = control<rt::Label>(u"lbl_nome"_qs);
+    rt::TextBox& txt_nome = control<rt::TextBox>(u"txt_nome"_qs);
+    rt::TextBox& txt_curto = control<rt::TextBox>(u"txt_curto"_qs);
+    rt::TextBox& txt_notas = control<rt::TextBox>(u"txt_notas"_qs);
+    rt::Frame& fra_cor = control<rt::Frame>(u"fra_cor"_qs);
+    rt::ControlArray<rt::OptionButton>& opt_cor = controlArray<rt::OptionButton>(u"opt_cor"_qs);
+    rt::OptionButton& opt_sim = control<rt::OptionButton>(u"opt_sim"_qs);
+    rt::OptionButton& opt_nao = control<rt::OptionButton>(u"opt_nao"_qs);
+    rt::CheckBox& chk_lembrar = control<rt::CheckBox>(u"chk_lembrar"_qs);
+    rt::CheckBox& chk_negrito = control<rt::CheckBox>(u"chk_negrito"_qs);
+    rt::ListBox& lst_nomes = control<rt::ListBox>(u"lst_nomes"_qs);
+    rt::ComboBox& cbo_cidade = control<rt::ComboBox>(u"cbo_cidade"_qs);
+    rt::TextBox& txt_oculto = control<rt::TextBox>(u"txt_oculto"_qs);
+    rt::TextBox& txt_desligado = control<rt::TextBox>(u"txt_desligado"_qs);
+    rt::CommandButton& cmd_ok = control<rt::CommandButton>(u"cmd_ok"_qs);
+    rt::CommandButton& cmd_sair = control<rt::CommandButton>(u"cmd_sair"_qs);
+
+    QStringList log;
+    // What the name box's KeyPress does with a code: 0 discards, another replaces.
+    QHash<short, short> nameKeys;
+    QHash<short, short> formKeys;
+    bool failInLostFocus = false;
+
+    void Form_KeyPress(short& KeyAscii)
+    {
+        log << u"Form.KeyPress %1"_qs.arg(KeyAscii);
+        KeyAscii = formKeys.value(KeyAscii, KeyAscii);
+    }
+    void Form_KeyDown(short& KeyCode, short Shift) { log << u"Form.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void txt_nome_KeyPress(short& KeyAscii)
+    {
+        log << u"txt_nome.KeyPress %1"_qs.arg(KeyAscii);
+        KeyAscii = nameKeys.value(KeyAscii, KeyAscii);
+    }
+    void txt_nome_KeyDown(short& KeyCode, short Shift) { log << u"txt_nome.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void txt_nome_KeyUp(short& KeyCode, short Shift) { log << u"txt_nome.KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void txt_nome_Change() { log << u"txt_nome.Change "_qs + txt_nome.Text(); }
+    void txt_nome_GotFocus() { log << u"txt_nome.GotFocus"_qs; }
+    void txt_nome_LostFocus()
+    {
+        // After the focus has moved: the new owner is already known.
+        log << u"txt_nome.LostFocus, focus on "_qs + (ActiveControl() ? ActiveControl()->Name() : QString());
+        if (failInLostFocus)
+            throw rt::RuntimeError::typeMismatch();
+    }
+    void txt_curto_GotFocus() { log << u"txt_curto.GotFocus"_qs; }
+    void opt_cor_Click(short Index) { log << u"opt_cor.Click %1"_qs.arg(Index); }
+    void opt_sim_Click() { log << u"opt_sim.Click"_qs; }
+    void chk_lembrar_Click() { log << u"chk_lembrar.Click %1"_qs.arg(chk_lembrar.Value()); }
+    void chk_negrito_Click() { log << u"chk_negrito.Click %1"_qs.arg(chk_negrito.Value()); }
+    void lst_nomes_Click() { log << u"lst_nomes.Click %1 %2"_qs.arg(lst_nomes.ListIndex()).arg(lst_nomes.Text()); }
+    void lst_nomes_DblClick() { log << u"lst_nomes.DblClick "_qs + lst_nomes.Text(); }
+    void cbo_cidade_Click() { log << u"cbo_cidade.Click "_qs + cbo_cidade.Text(); }
+    void cbo_cidade_Change() { log << u"cbo_cidade.Change "_qs + cbo_cidade.Text(); }
+    void cmd_ok_Click() { log << u"cmd_ok.Click"_qs; }
+    void cmd_sair_Click() { log << u"cmd_sair.Click"_qs; }
+};
+
+namespace {
+rt::Project fixture() { return {u"Campos"_qs, 1, 0, 0, {rt::formType<FrmCampos>()}}; }
+const QDateTime noon(QDate(2010, 3, 1), QTime(12, 0, 0));
+
+QStringList taken(FrmCampos& f)
+{
+    QStringList out = f.log;
+    f.log.clear();
+    return out;
+}
+
+void focus(Harness& h, rt::Control& c)
+{
+    c.SetFocus();
+    h.processEvents();
+}
+
+QString nameOf(rt::Control* c)
+{
+    if (!c)
+        return QString();
+    return c->isArrayElement() ? u"%1(%2)"_qs.arg(c->Name()).arg(c->Index()) : c->Name();
+}
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The code rule: the first UTF-16 unit as a signed 16-bit number.
+    void characterCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << 97;
+        QTest::newRow("capital") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << 65;
+        QTest::newRow("c cedilla") << 0xC7 << 0 << "ç" << 231;
+        QTest::newRow("above 0x7FFF is negative") << int(Qt::Key_unknown) << 0 << QString(QChar(0xAC00)) << -21504;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
+        QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << 13;
+        QTest::newRow("esc") << int(Qt::Key_Escape) << 0 << "\x1b" << 27;
+        QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "v" << 22;
+        QTest::newRow("delete types nothing") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
+        QTest::newRow("arrow types nothing") << int(Qt::Key_Left) << 0 << "" << 0;
+        QTest::newRow("alt+letter types nothing") << int(Qt::Key_N) << int(Qt::AltModifier) << "n" << 0;
+    }
+    void characterCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(int(rt::characterCodeOf(e)), code);
+    }
+
+    void keyPressDiscardsOrReplaces_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unchanged") << 0 << 0 << "ab" << "ab";
+        QTest::newRow("a discarded") << int('a') << 0 << "abab" << "bb";
+        QTest::newRow("a made capital") << int('a') << int('A') << "aba" << "AbA";
+        QTest::newRow("a made c cedilla") << int('a') << 231 << "ab" << "çb";
+        QTest::newRow("a made a negative code") << int('a') << -21504 << "a" << QString(QChar(0xAC00));
+    }
+    void keyPressDiscardsOrReplaces()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        if (from)
+            f.nameKeys.insert(short(from), short(to));
+        h.type(typed);
+        QCOMPARE(f.txt_nome.Text(), shown);
+    }
+
+    void backspaceCanBeDiscarded()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.type(u"ab"_qs);
+        f.nameKeys.insert(8, 0);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("ab"));
+        f.nameKeys.clear();
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("a"));
+    }
+
+    // KeyDown, KeyPress, Change, KeyUp in that order; the form first when it previews.
+    void keyEventsAndPreview_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no preview") << false
+                                    << QStringList{"txt_nome.KeyDown 65 2", "txt_nome.KeyPress 1",
+                                                   "txt_nome.KeyDown 65 0", "txt_nome.KeyPress 97", "txt_nome.Change a",
+                                                   "txt_nome.KeyUp 65 0"};
+        QTest::newRow("preview") << true
+                                 << QStringList{"Form.KeyDown 65 2", "txt_nome.KeyDown 65 2", "Form.KeyPress 1",
+                                                "txt_nome.KeyPress 1", "Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
+                                                "Form.KeyPress 97", "txt_nome.KeyPress 97", "txt_nome.Change a",
+                                                "txt_nome.KeyUp 65 0"};
+    }
+    void keyEventsAndPreview()
+    {
+        QFETCH(bool, preview);
+        QFETCH(QStringList, expected);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(preview);
+        taken(f);
+        // Ctrl+A selects and types nothing, but its code reaches KeyPress; then a plain "a".
+        QTest::keyPress(h.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        h.processEvents();
+        f.log.removeAll(u"txt_nome.KeyUp 65 2"_qs);
+        f.log.removeAll(u"txt_nome.KeyDown 17 2"_qs);
+        f.log.removeAll(u"Form.KeyDown 17 2"_qs);
+        f.log.removeAll(u"txt_nome.KeyUp 17 0"_qs);
+        h.type(u"a"_qs);
+        QCOMPARE(taken(f).join(u" | "), expected.join(u" | "));
+    }
+
+    void thePreviewingFormCanDiscardAKey()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(true);
+        f.formKeys.insert('x', 0);
+        h.type(u"axb"_qs);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("ab"));
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 120"_qs));
+    }
+
+    void pasteIsNotFiltered()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.nameKeys.insert('a', 0);
+        h.paste(u"banana"_qs);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("banana"));
+        // The handler saw Ctrl+V itself (22), never the pasted letters.
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 97"_qs));
+    }
+
+    void codeSetsTextWithChangeButNoKeyPress()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        taken(f);
+        f.txt_nome.setText(u"Zé"_qs);
+        f.txt_nome.setText(u"Zé"_qs);
+        f.txt_nome.setText(QString());
+        QCOMPARE(taken(f), (QStringList{u"txt_nome.Change Zé"_qs, u"txt_nome.Change "_qs}));
+    }
+
+    void maxLengthRefusesTypingBeyondIt_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("one line, 3") << "txt_curto" << "abcdef" << "abc";
+        QTest::newRow("one line, exactly 3") << "txt_curto" << "abc" << "abc";
+        QTest::newRow("several lines, 5") << "txt_notas" << "abcdefg" << "abcde";
+    }
+    void maxLengthRefusesTypingBeyondIt()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& t = f.control<rt::TextBox>(box);
+        focus(h, t);
+        h.type(typed);
+        QCOMPARE(t.Text(), kept);
+        // Backspace still works at the limit, and then there is room again.
+        h.key(Qt::Key_Backspace);
+        h.type(u"z"_qs);
+        QCOMPARE(t.Text(), kept.left(kept.size() - 1) + u"z"_qs);
+    }
+
+    void selectionProperties()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.txt_nome.setText(u"Recife"_qs);
+        f.txt_nome.setSelStart(2);
+        f.txt_nome.setSelLength(3);
+        QCOMPARE(f.txt_nome.SelText(), QStringLiteral("cif"));
+        f.txt_nome.setSelText(u"-"_qs);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("Re-e"));
+        QCOMPARE(f.txt_nome.SelStart(), 3);
+        QCOMPARE(f.txt_nome.SelLength(), 0);
+        // Beyond the end is the end.
+        f.txt_nome.setSelStart(99);
+        QCOMPARE(f.txt_nome.SelStart(), 4);
+    }
+
+    void tabVisitsWhatCanTakeTheFocus()
+    {
+        Harness h(fixture(), noon);
+        // Labels, frames, the hidden and the disabled box are skipped; each option group is one stop.
+        const QStringList expected{"txt_curto", "opt_cor(0)", "opt_sim", "chk_lembrar", "chk_negrito", "lst_nomes",
+                                   "cbo_cidade", "cmd_ok", "cmd_sair", "txt_notas", "txt_nome"};
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("txt_nome"));
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            h.key(Qt::Key_Tab);
+            seen << nameOf(h.focusControl());
+        }
+        QCOMPARE(seen, expected);
+        h.key(Qt::Key_Backtab);
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("txt_notas"));
+    }
+
+    void theGroupStopIsItsChosenButton()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.opt_cor(2).setValue(true);
+        focus(h, f.txt_curto);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("opt_cor(2)"));
+        h.key(Qt::Key_Tab);
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("opt_sim"));
+        // Focus alone chooses nothing.
+        QVERIFY(!f.opt_sim.Value() && !f.opt_nao.Value());
+    }
+
+    void focusEventsComeAfterTheMove()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QCOMPARE(taken(f), QStringList{u"txt_nome.GotFocus"_qs});
+        h.key(Qt::Key_Tab);
+        QCOMPARE(taken(f), (QStringList{u"txt_nome.LostFocus, focus on txt_curto"_qs, u"txt_curto.GotFocus"_qs}));
+        QCOMPARE(f.ActiveControl(), &f.txt_curto);
+        h.click(f.txt_nome);
+        QCOMPARE(taken(f), QStringList{u"txt_nome.GotFocus"_qs});
+    }
+
+    void anErrorInLostFocusAbandonsOnlyThatHandler()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.type(u"Ana"_qs);
+        f.failInLostFocus = true;
+        h.answerNextBox(u"OK"_qs);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QVERIFY(h.boxes()[0].prompt.contains(u"13"_qs));
+        QVERIFY(!h.ended());
+        QCOMPARE(h.focusControl(), &f.txt_curto);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("Ana"));
+    }
+
+    void setFocusOnWhatCannotTakeItFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hidden") << "txt_oculto";
+        QTest::newRow("disabled") << "txt_desligado";
+    }
+    void setFocusOnWhatCannotTakeItFails()
+    {
+        QFETCH(QString, name);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        try {
+            f.control<rt::TextBox>(name).SetFocus();
+            QFAIL("SetFocus succeeded");
+        } catch (const rt::RuntimeError& e) {
+            QCOMPARE(e.Number(), 5);
+        }
+    }
+
+    // Click of an option: by mouse, arrow keys within the group, access key, and code.
+    void optionClicks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("mouse") << "mouse 1" << QStringList{"opt_cor.Click 1"} << 1;
+        QTest::newRow("mouse on the chosen one again") << "mouse 1,mouse 1" << QStringList{"opt_cor.Click 1", "opt_cor.Click 1"} << 1;
+        QTest::newRow("down arrow") << "mouse 0,down" << QStringList{"opt_cor.Click 0", "opt_cor.Click 1"} << 1;
+        QTest::newRow("up arrow wraps") << "mouse 0,up" << QStringList{"opt_cor.Click 0", "opt_cor.Click 2"} << 2;
+        QTest::newRow("access key") << "alt V" << QStringList{"opt_cor.Click 1"} << 1;
+        QTest::newRow("code sets true") << "code 2" << QStringList{"opt_cor.Click 2"} << 2;
+        QTest::newRow("code sets the chosen one again") << "code 2,code 2" << QStringList{"opt_cor.Click 2"} << 2;
+    }
+    void optionClicks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, expected);
+        QFETCH(int, chosen);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        taken(f);
+        for (const QString& step : how.split(u',')) {
+            const QString arg = step.section(u' ', 1);
+            if (step.startsWith(u"mouse"))
+                h.click(f.opt_cor(arg.toShort()));
+            else if (step == u"down")
+                h.key(Qt::Key_Down);
+            else if (step == u"up")
+                h.key(Qt::Key_Up);
+            else if (step.startsWith(u"alt"))
+                h.accessKey(arg.at(0));
+            else
+                f.opt_cor(arg.toShort()).setValue(true);
+        }
+        QStringList clicks;
+        for (const QString& line : taken(f))
+            if (line.startsWith(u"opt_"))
+                clicks << line;
+        QCOMPARE(clicks, expected);
+        for (short i = 0; i <= 2; ++i)
+            QCOMPARE(f.opt_cor(i).Value(), i == chosen);
+        // The other container's group is untouched.
+        QVERIFY(!f.opt_sim.Value() && !f.opt_nao.Value());
+    }
+
+    void optionsExcludeOnlyWithinTheirContainer()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.click(f.opt_cor(0));
+        h.click(f.opt_sim);
+        QVERIFY(f.opt_cor(0).Value() && f.opt_sim.Value());
+        h.click(f.opt_nao);
+        QVERIFY(f.opt_cor(0).Value());
+        QVERIFY(!f.opt_sim.Value());
+        QVERIFY(f.opt_nao.Value());
+        // Code may clear the chosen one, leaving none.
+        f.opt_nao.setValue(false);
+        QVERIFY(!f.opt_sim.Value() && !f.opt_nao.Value());
+    }
+
+    void checkBoxClicks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("mouse") << "chk_lembrar" << "mouse,mouse" << QStringList{"chk_lembrar.Click 1", "chk_lembrar.Click 0"};
+        QTest::newRow("space bar") << "chk_lembrar" << "space" << QStringList{"chk_lembrar.Click 1"};
+        QTest::newRow("access key") << "chk_lembrar" << "alt" << QStringList{"chk_lembrar.Click 1"};
+        QTest::newRow("greyed by code, then a click clears") << "chk_lembrar" << "code2,mouse" << QStringList{"chk_lembrar.Click 2", "chk_lembrar.Click 0"};
+        QTest::newRow("graphical, mouse") << "chk_negrito" << "mouse,mouse" << QStringList{"chk_negrito.Click 1", "chk_negrito.Click 0"};
+        QTest::newRow("graphical, space") << "chk_negrito" << "space" << QStringList{"chk_negrito.Click 1"};
+    }
+    void checkBoxClicks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QStringList, expected);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& c = f.control<rt::CheckBox>(box);
+        taken(f);
+        for (const QString& step : how.split(u',')) {
+            if (step == u"mouse")
+                h.click(c);
+            else if (step == u"space") {
+                focus(h, c);
+                h.key(Qt::Key_Space);
+            } else if (step == u"alt")
+                h.accessKey(u'l');
+            else
+                c.setValue(2);
+        }
+        QStringList clicks;
+        for (const QString& line : taken(f))
+            if (line.startsWith(u"chk_"))
+                clicks << line;
+        QCOMPARE(clicks, expected);
+        QCOMPARE(c.button()->isChecked(), c.Value() != 0);
+    }
+
+    void aDisabledCheckBoxKeepsItsTick()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.click(f.chk_negrito);
+        f.chk_negrito.setEnabled(false);
+        h.click(f.chk_negrito);
+        QCOMPARE(f.chk_negrito.Value(), 1);
+        QVERIFY(f.chk_negrito.button()->isChecked());
+    }
+
+    void listBoxEntries()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& l = f.lst_nomes;
+        // Sorted without regard to case.
+        QCOMPARE(l.ListCount(), 3);
+        QCOMPARE(l.List(0), QStringLiteral("bramo"));
+        QCOMPARE(l.List(2), QStringLiteral("Tovan"));
+        QCOMPARE(l.ListIndex(), -1);
+        QCOMPARE(l.Text(), QString());
+        l.AddItem(u"Dolvim"_qs);
+        QCOMPARE(l.NewIndex(), 1);
+        QCOMPARE(l.List(1), QStringLiteral("Dolvim"));
+        QCOMPARE(l.List(7), QString());
+        taken(f);
+        l.setListIndex(2);
+        QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 2 Ferzo"_qs});
+        // Removing an entry above the selection keeps the same entry selected.
+        l.RemoveItem(0);
+        QCOMPARE(l.ListIndex(), 1);
+        QCOMPARE(l.Text(), QStringLiteral("Ferzo"));
+        l.RemoveItem(1);
+        QCOMPARE(l.ListIndex(), -1);
+        QCOMPARE(l.ListCount(), 2);
+        l.Clear();
+        QCOMPARE(l.ListCount(), 0);
+        QCOMPARE(l.ListIndex(), -1);
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, l.RemoveItem(0));
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, l.setListIndex(0));
+    }
+
+    void listBoxSelectionByMouseAndArrows()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QListWidget* w = f.lst_nomes.list();
+        taken(f);
+        h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Up);
+        QCOMPARE(taken(f).filter(QRegularExpression(u"^lst_nomes"_qs)).join(u" | "),
+                 QStringLiteral("lst_nomes.Click 1 Ferzo | lst_nomes.Click 2 Tovan | lst_nomes.Click 1 Ferzo"));
+        // A double click begins with a press, as the user's does.
+        h.click(w->viewport(), w->visualItemRect(w->item(0)).center());
+        h.doubleClick(w->viewport(), w->visualItemRect(w->item(0)).center());
+        QVERIFY(f.log.contains(u"lst_nomes.DblClick bramo"_qs));
+    }
+
+    void comboBoxChoosingAndEditing()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& c = f.cbo_cidade;
+        QCOMPARE(c.Text(), QStringLiteral("Natal"));
+        QCOMPARE(c.ListCount(), 3);
+        QCOMPARE(c.ListIndex(), -1);
+        focus(h, c);
+        taken(f);
+        // Arrow keys choose from the list: Click, no Change.
+        h.key(Qt::Key_Down);
+        QCOMPARE(taken(f), QStringList{u"cbo_cidade.Click Recife"_qs});
+        QCOMPARE(c.ListIndex(), 0);
+        // Typing edits the text part: Change, no Click; the choice is gone.
+        h.key(Qt::Key_End);
+        h.type(u"s"_qs);
+        QCOMPARE(taken(f), QStringList{u"cbo_cidade.Change Recifes"_qs});
+        QCOMPARE(c.ListIndex(), -1);
+        c.setText(u"Olinda"_qs);
+        QCOMPARE(taken(f), QStringList{u"cbo_cidade.Change Olinda"_qs});
+        c.setListIndex(2);
+        QCOMPARE(taken(f), (QStringList{u"cbo_cidade.Change Belém"_qs, u"cbo_cidade.Click Belém"_qs}));
+    }
+
+    void enterClicksTheDefaultButton_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("defaultEnabled");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("from a text box") << "txt_nome" << true << "cmd_ok.Click";
+        QTest::newRow("from a check box") << "chk_lembrar" << true << "cmd_ok.Click";
+        QTest::newRow("another button takes Enter itself") << "cmd_sair" << true << "cmd_sair.Click";
+        QTest::newRow("a disabled default does nothing") << "txt_nome" << false << "";
+    }
+    void enterClicksTheDefaultButton()
+    {
+        QFETCH(QString, focused);
+        QFETCH(bool, defaultEnabled);
+        QFETCH(QString, clicked);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.cmd_ok.setEnabled(defaultEnabled);
+        focus(h, f.controlNamed(focused));
+        taken(f);
+        h.key(Qt::Key_Return);
+        QStringList clicks;
+        for (const QString& line : taken(f))
+            if (line.startsWith(u"cmd_"))
+                clicks << line;
+        QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+        QCOMPARE(nameOf(h.focusControl()), focused);
+    }
+
+    void escClicksTheCancelButton()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        taken(f);
+        h.key(Qt::Key_Escape);
+        QVERIFY(f.log.contains(u"cmd_sair.Click"_qs));
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 27"_qs));
+    }
+
+    void accessKeys_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("a label gives the focus to what follows it") << QChar(u'n') << "txt_nome" << "";
+        QTest::newRow("a button is clicked") << QChar(u'S') << "cmd_sair" << "cmd_sair.Click";
+        QTest::newRow("an option is chosen") << QChar(u'a') << "opt_cor(0)" << "opt_cor.Click 0";
+    }
+    void accessKeys()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(QString, focused);
+        QFETCH(QString, clicked);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        focus(h, f.cbo_cidade);
+        taken(f);
+        h.accessKey(letter);
+        QCOMPARE(nameOf(h.focusControl()), focused);
+        if (!clicked.isEmpty())
+            QVERIFY(f.log.contains(clicked));
+        QCOMPARE(f.txt_nome.Text(), QString());
+    }
+
+    void anEmptyFrameLiesBeneathTheControls()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QVERIFY(f.control<rt::Frame>(u"fra_moldura"_qs).widget()->geometry().intersects(f.txt_nome.widget()->geometry()));
+        focus(h, f.txt_curto);
+        h.click(f.txt_nome);
+        QCOMPARE(h.focusControl(), &f.txt_nome);
+    }
+};
+
+RT_TEST_MAIN(TestControls)
+#include "test_controls.moc"
