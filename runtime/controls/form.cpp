@@ -450,7 +450,7 @@ void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
     window_->client()->setFixedSize(client);
-    window_->adjustSize();
+    fitWindowToClient();
     if (placed_ && startUpPosition_ == 0)
         window_->move(twipsToPixels(left_), twipsToPixels(top_));
 }
@@ -481,9 +481,17 @@ void Form::applyWindowFlags()
         window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form::fitWindowToClient()
+{
+    // Exactly the client area and the menu bar: the toolkit's own fitting would stretch a
+    // small window to a minimum size, leaving a strip beyond the client area.
+    window_->setMinimumSize(0, 0);
+    window_->resize(window_->sizeHint());
+}
+
 void Form::placeWindow()
 {
-    window_->adjustSize();
+    fitWindowToClient();
     const QScreen* screen = QGuiApplication::primaryScreen();
     switch (startUpPosition_) {
     case 0: // manual: the described position of the client area's window

@@ -139,6 +139,7 @@ private:
     ControlArrayBase& arrayNamed(const QString& name);
     void applyWindowFlags();
     void placeWindow();
+    void fitWindowToClient();
     void applyPalette();
 
     template <class F, class... A>

@@ -9,12 +9,33 @@
 namespace rt {
 
 namespace {
+// Taking the focus selects nothing: the toolkit's list would make its first entry current.
+class ListWidget : public QListWidget
+{
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        const int before = currentRow();
+        {
+            const QSignalBlocker block(this);
+            QListWidget::focusInEvent(e);
+            if (before < 0 && currentRow() >= 0) {
+                setCurrentRow(-1);
+                clearSelection();
+            }
+        }
+    }
+};
+
 RuntimeError badIndex() { return RuntimeError(381, QStringLiteral("Índice de matriz de propriedade inválido")); }
 
 } // namespace
 
 ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), list_(new QListWidget(parent))
+    : Control(form, d), list_(new ListWidget(parent))
 {
     setWidget(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

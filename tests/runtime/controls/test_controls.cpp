@@ -540,7 +540,12 @@ private slots:
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
         QListWidget* w = f.lst_nomes.list();
-        taken(f);
+        // Taking the focus selects nothing.
+        focus(h, f.chk_negrito);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.focusControl(), &f.lst_nomes);
+        QCOMPARE(f.lst_nomes.ListIndex(), -1);
+        QVERIFY(taken(f).filter(QRegularExpression(u"^lst_nomes"_qs)).isEmpty());
         h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
         h.key(Qt::Key_Down);
         h.key(Qt::Key_Up);
