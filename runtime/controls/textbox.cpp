@@ -3,7 +3,10 @@
 #include "forms/units.h"
 #include "values/error.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QHash>
+#include <QProxyStyle>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -13,6 +16,37 @@
 namespace rt {
 
 namespace {
+// Draws each character of a masked box as the box's PasswordChar, shown at once.
+class MaskStyle : public QProxyStyle
+{
+public:
+    explicit MaskStyle(QChar mask) : mask_(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return mask_.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar mask_;
+};
+
+// One style per mask character, living as long as the application.
+QStyle* maskStyle(QChar mask)
+{
+    static QHash<char16_t, QStyle*> styles;
+    QStyle*& style = styles[mask.unicode()];
+    if (!style) {
+        style = new MaskStyle(mask);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 // Raises the mouse events of the box and keeps the caret where a tab stop leaves it: at the
 // start, nothing selected.
 template <class Base> class BoxWidget : public Base
@@ -119,8 +153,11 @@ void TextBox::setMaxLength(int length)
 void TextBox::setPasswordChar(const QString& mask)
 {
     passwordChar_ = mask.left(1);
-    if (line_)
-        line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (!line_)
+        return;
+    line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (!passwordChar_.isEmpty())
+        line_->setStyle(maskStyle(passwordChar_.at(0)));
 }
 
 void TextBox::setLocked(bool locked)

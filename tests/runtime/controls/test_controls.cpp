@@ -313,6 +313,18 @@ private slots:
         QCOMPARE(f.txt_nome.SelStart(), 4);
     }
 
+    void aMaskedBoxShowsItsCharacterButKeepsTheText()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.txt_nome.setPasswordChar(u"*"_qs);
+        h.type(u"abc"_qs);
+        QCOMPARE(f.txt_nome.lineEdit()->displayText(), QStringLiteral("***"));
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("abc"));
+        f.txt_nome.setPasswordChar(QString());
+        QCOMPARE(f.txt_nome.lineEdit()->displayText(), QStringLiteral("abc"));
+    }
+
     void tabVisitsWhatCanTakeTheFocus()
     {
         Harness h(fixture(), noon);
