@@ -104,6 +104,22 @@ public:
     void cmd_sair_Click() { log << u"cmd_sair.Click"_qs; }
 };
 
+// A form with nothing that takes the focus: it receives the keys itself.
+class FrmVazio : public rt::Form
+{
+public:
+    FrmVazio() : rt::Form(u"frm_vazio"_qs)
+    {
+        on(*this, u"KeyPress"_qs, &FrmVazio::Form_KeyPress);
+        on(*this, u"KeyDown"_qs, &FrmVazio::Form_KeyDown);
+        on(*this, u"KeyUp"_qs, &FrmVazio::Form_KeyUp);
+    }
+    QStringList log;
+    void Form_KeyPress(short& KeyAscii) { log << u"KeyPress %1"_qs.arg(KeyAscii); }
+    void Form_KeyDown(short& KeyCode, short Shift) { log << u"KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void Form_KeyUp(short& KeyCode, short Shift) { log << u"KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
+};
+
 namespace {
 rt::Project fixture() { return {u"Campos"_qs, 1, 0, 0, {rt::formType<FrmCampos>()}}; }
 const QDateTime noon(QDate(2010, 3, 1), QTime(12, 0, 0));
@@ -656,6 +672,16 @@ private slots:
         if (!clicked.isEmpty())
             QVERIFY(f.log.contains(clicked));
         QCOMPARE(f.txt_nome.Text(), QString());
+    }
+
+    void aFormWithNothingFocusableReceivesTheKeys()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.type(u"x"_qs);
+        h.key(Qt::Key_F2);
+        QCOMPARE(f.log, (QStringList{u"KeyDown 88 0"_qs, u"KeyPress 120"_qs, u"KeyUp 88 0"_qs, u"KeyDown 113 0"_qs,
+                                     u"KeyUp 113 0"_qs}));
     }
 
     void anEmptyFrameLiesBeneathTheControls()
