@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(h.focusControl(), &f.txt_nomecliente);
     }
 
+    void tabReachesTheOpenedChoicesInTabOrder()
+    {
+        Harness h(programProject(), morning);
+        FrmBentavo& f = h.form<FrmBentavo>();
+        h.type(u"Ana"_qs);
+        h.click(f.opt_nao);
+        f.txt_nomecliente.SetFocus();
+        h.processEvents();
+        // Each group is one stop: its chosen button, else its first in tab order.
+        const std::vector<rt::Control*> expected{&f.txt_valorcompra, &f.opt_nao,        &f.chk_avista,
+                                                 &f.chk_30dias,      &f.chk_60dias,     &f.opt_zelmarpondeiro,
+                                                 &f.txt_nomecliente};
+        for (rt::Control* c : expected) {
+            h.key(Qt::Key_Tab);
+            QCOMPARE(h.focusControl()->Name(), c->Name());
+        }
+    }
+
     void nameFilter_data()
     {
         QTest::addColumn<QString>("typed");
