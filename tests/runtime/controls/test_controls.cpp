@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/send_keys.h"
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/command_button.h"
@@ -68,11 +69,16 @@ public:
     QHash<short, short> nameKeys;
     QHash<short, short> formKeys;
     bool failInLostFocus = false;
+    bool enterAsTab = false;
 
     void Form_KeyPress(short& KeyAscii)
     {
         log << u"Form.KeyPress %1"_qs.arg(KeyAscii);
         KeyAscii = formKeys.value(KeyAscii, KeyAscii);
+        if (enterAsTab && KeyAscii == 13) {
+            rt::SendKeys(u"{TAB}"_qs);
+            KeyAscii = 0;
+        }
     }
     void Form_KeyDown(short& KeyCode, short Shift) { log << u"Form.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_KeyPress(short& KeyAscii)
@@ -262,6 +268,48 @@ private slots:
         h.type(u"axb"_qs);
         QCOMPARE(f.txt_nome.Text(), QStringLiteral("ab"));
         QVERIFY(!f.log.contains(u"txt_nome.KeyPress 120"_qs));
+    }
+
+    // Keystroke sending: the Tab is delivered after the handler returns, as the user's would be.
+    void enterSentOnAsTab()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.cmd_ok.setEnabled(false);
+        f.setKeyPreview(true);
+        f.enterAsTab = true;
+        h.type(u"a"_qs);
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.focusControl(), &f.txt_curto);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("a"));
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 13"_qs));
+    }
+
+    void sentKeysTypeAsTheUsersDo_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("characters") << "Zé 1" << "Zé 1";
+        QTest::newRow("braces name keys and signs") << "ab{BS}{+}{{}" << "a+{";
+        QTest::newRow("a count") << "x{LEFT 1}y" << "yx";
+    }
+    void sentKeysTypeAsTheUsersDo()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        rt::SendKeys(keys);
+        QCOMPARE(f.txt_nome.Text(), QString());
+        h.processEvents();
+        QCOMPARE(f.txt_nome.Text(), text);
+        QVERIFY(f.log.contains(u"txt_nome.KeyPress %1"_qs.arg(int(keys.at(0).unicode()))));
+    }
+
+    void unreadableKeyStringsAreInvalidArguments()
+    {
+        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"{TAB x}"_qs})
+            QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::SendKeys(keys));
     }
 
     void pasteIsNotFiltered()
