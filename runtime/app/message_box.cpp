@@ -91,27 +91,27 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     };
     std::vector<Choice> choices;
     switch (style & 0x7) {
-    case 1: choices = {{"OK", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}}; break;
+    case 1: choices = {{"OK", AnswerOK, QMessageBox::AcceptRole}, {"Cancelar", AnswerCancel, QMessageBox::RejectRole}}; break;
     case 2:
-        choices = {{"&Anular", vbAbort, QMessageBox::RejectRole},
-                   {"&Repetir", vbRetry, QMessageBox::AcceptRole},
-                   {"&Ignorar", vbIgnore, QMessageBox::AcceptRole}};
+        choices = {{"&Anular", AnswerAbort, QMessageBox::RejectRole},
+                   {"&Repetir", AnswerRetry, QMessageBox::AcceptRole},
+                   {"&Ignorar", AnswerIgnore, QMessageBox::AcceptRole}};
         break;
     case 3:
-        choices = {{"&Sim", vbYes, QMessageBox::YesRole},
-                   {"&Não", vbNo, QMessageBox::NoRole},
-                   {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+        choices = {{"&Sim", AnswerYes, QMessageBox::YesRole},
+                   {"&Não", AnswerNo, QMessageBox::NoRole},
+                   {"Cancelar", AnswerCancel, QMessageBox::RejectRole}};
         break;
-    case 4: choices = {{"&Sim", vbYes, QMessageBox::YesRole}, {"&Não", vbNo, QMessageBox::NoRole}}; break;
-    case 5: choices = {{"&Repetir", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}}; break;
-    default: choices = {{"OK", vbOK, QMessageBox::AcceptRole}}; break;
+    case 4: choices = {{"&Sim", AnswerYes, QMessageBox::YesRole}, {"&Não", AnswerNo, QMessageBox::NoRole}}; break;
+    case 5: choices = {{"&Repetir", AnswerRetry, QMessageBox::AcceptRole}, {"Cancelar", AnswerCancel, QMessageBox::RejectRole}}; break;
+    default: choices = {{"OK", AnswerOK, QMessageBox::AcceptRole}}; break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
     QPushButton* escape = nullptr;
     for (const Choice& c : choices) {
         QPushButton* b = box.addButton(QString::fromUtf8(c.text), c.role);
         buttons.emplace_back(b, c.answer);
-        if (c.answer == vbCancel || (choices.size() == 1))
+        if (c.answer == AnswerCancel || (choices.size() == 1))
             escape = b;
     }
     const std::size_t defaultIndex = std::min<std::size_t>((style >> 8) & 0x3, buttons.size() - 1);
@@ -129,7 +129,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button)
             return answer;
-    return escape ? (escape == buttons.front().first && buttons.size() == 1 ? vbOK : vbCancel) : buttons.front().second;
+    return escape ? (escape == buttons.front().first && buttons.size() == 1 ? AnswerOK : AnswerCancel) : buttons.front().second;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)

@@ -28,7 +28,8 @@ const QHash<QString, Schema>& schemas()
 
         QHash<QString, Schema> k;
         k["Form"] = merge({colours, caption,
-                           Schema{{"Left", T::Integer},
+                           Schema{{"FillColor", T::Colour},
+                                  {"Left", T::Integer},
                                       {"Top", T::Integer},
                                       {"Width", T::Integer},
                                       {"Height", T::Integer},
@@ -55,6 +56,7 @@ const QHash<QString, Schema>& schemas()
                                        {"UseMnemonic", T::Truth}}});
         k["CommandButton"] = merge({common, colours, caption, focusable,
                                     Schema{{"Style", T::Integer},
+                                               {"MaskColor", T::Colour},
                                                {"Default", T::Truth},
                                                {"Cancel", T::Truth},
                                                {"Picture", T::Text}}});

@@ -194,7 +194,6 @@ private slots:
         QCOMPARE(h.focusControl(), &f.txt_mercadoria);
         h.key(Qt::Key_Tab);
         QCOMPARE(h.focusControl(), &f.lst_mercadoria);
-        QEXPECT_FAIL("", "runtime: a list box that first takes the focus makes entry 0 current and raises Click", Abort);
         QCOMPARE(f.lst_mercadoria.ListIndex(), -1);
         checkButtons(f, {false, false, false});
     }

@@ -119,7 +119,6 @@ private slots:
         FrmPresidentes& f = h.form<FrmPresidentes>();
         rt::CheckBox& qvl = f.chk_nome(3);
         h.click(qvl);
-        QEXPECT_FAIL("", "runtime: the check box takes clicks only on its tick mark and caption text", Abort);
         QCOMPARE(qvl.Value(), 1);
         QCOMPARE(f.lbl_teste.Caption(), u"A opção QVL foi ativada"_qs);
     }

@@ -60,7 +60,6 @@ private slots:
     {
         Harness h(programProject());
         FrmCaixalista& f = h.form<FrmCaixalista>();
-        QEXPECT_FAIL("", "runtime: a list box that first takes the focus makes entry 0 current and raises Click", Abort);
         QCOMPARE(f.lst_nomes.ListIndex(), -1);
         QVERIFY(!f.cmd_indice.Enabled());
         QVERIFY(!f.cmd_text.Enabled());
@@ -173,9 +172,6 @@ private slots:
         FrmCaixalista& f = h.form<FrmCaixalista>();
         if (selected)
             clickEntry(h, f.lst_nomes, 1);
-        if (!selected)
-            QEXPECT_FAIL("nothing selected",
-                         "runtime: a list box that first takes the focus makes entry 0 current and raises Click", Abort);
         QCOMPARE(f.cmd_indice.Enabled(), selected);
         for (const QString& stop : stops) {
             h.key(Qt::Key_Tab);

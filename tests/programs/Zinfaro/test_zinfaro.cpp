@@ -166,8 +166,6 @@ private slots:
         Harness h(programProject());
         FrmZinfaro& f = h.form<FrmZinfaro>();
         const QImage image = f.window()->grab().toImage();
-        QEXPECT_FAIL("", "runtime: a small sizable window is stretched to at least 200 x 100 pixels, "
-                         "and the strip below the client area is drawn grey", Abort);
         QCOMPARE(f.window()->size(), f.window()->client()->size());
         QCOMPARE(image.pixelColor(5, image.height() - 3), QColor(0, 0, 0x80));
     }
