@@ -36,8 +36,8 @@ private:
 template <class T> class ControlArray : public ControlArrayBase
 {
 public:
+    using ControlArrayBase::ControlArrayBase;
     T& operator()(short index) const { return static_cast<T&>(at(index)); }
-    static ControlArray& of(ControlArrayBase& base) { return static_cast<ControlArray&>(base); }
 };
 
 } // namespace rt

@@ -9,6 +9,7 @@
 #include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
+#include "controls/menu.h"
 #include "controls/timer.h"
 
 #include <QHash>
@@ -16,26 +17,38 @@
 namespace rt {
 
 namespace {
-using Maker = std::unique_ptr<Control> (*)(Form*, const ObjectDescription&, QWidget*);
+struct Maker
+{
+    std::unique_ptr<Control> (*control)(Form*, const ObjectDescription&, QWidget*) = nullptr;
+    std::unique_ptr<ControlArrayBase> (*array)(const QString&) = nullptr;
+};
 
-template <class T> std::unique_ptr<Control> make(Form* f, const ObjectDescription& d, QWidget* p)
+template <class T> std::unique_ptr<Control> makeControl(Form* f, const ObjectDescription& d, QWidget* p)
 {
     return std::make_unique<T>(f, d, p);
 }
 
+// An array is made as the array of its kind, so that the programs' typed view of it is its real type.
+template <class T> std::unique_ptr<ControlArrayBase> makeArray(const QString& name)
+{
+    return std::make_unique<ControlArray<T>>(name);
+}
+
+template <class T> constexpr Maker make = {&makeControl<T>, &makeArray<T>};
+
 const QHash<QString, Maker>& makers()
 {
     static const QHash<QString, Maker> m{
-        {"Label", &make<Label>},
-        {"CommandButton", &make<CommandButton>},
-        {"Timer", &make<Timer>},
-        {"Image", &make<Image>},
-        {"TextBox", &make<TextBox>},
-        {"OptionButton", &make<OptionButton>},
-        {"CheckBox", &make<CheckBox>},
-        {"Frame", &make<Frame>},
-        {"ListBox", &make<ListBox>},
-        {"ComboBox", &make<ComboBox>},
+        {"Label", make<Label>},
+        {"CommandButton", make<CommandButton>},
+        {"Timer", make<Timer>},
+        {"Image", make<Image>},
+        {"TextBox", make<TextBox>},
+        {"OptionButton", make<OptionButton>},
+        {"CheckBox", make<CheckBox>},
+        {"Frame", make<Frame>},
+        {"ListBox", make<ListBox>},
+        {"ComboBox", make<ComboBox>},
     };
     return m;
 }
@@ -44,9 +57,19 @@ const QHash<QString, Maker>& makers()
 std::unique_ptr<Control> createControl(Form* form, const ObjectDescription& d, QWidget* parentWidget)
 {
     const Maker maker = makers().value(d.kind);
-    if (!maker)
+    if (!maker.control)
         throw std::logic_error(QStringLiteral("no control kind %1 (for %2)").arg(d.kind, d.displayName()).toStdString());
-    return maker(form, d, parentWidget);
+    return maker.control(form, d, parentWidget);
+}
+
+std::unique_ptr<ControlArrayBase> createControlArray(const QString& kind, const QString& name)
+{
+    if (kind == QLatin1String("Menu"))
+        return std::make_unique<ControlArray<Menu>>(name);
+    const Maker maker = makers().value(kind);
+    if (!maker.array)
+        throw std::logic_error(QStringLiteral("no control kind %1 (for %2)").arg(kind, name).toStdString());
+    return maker.array(name);
 }
 
 } // namespace rt

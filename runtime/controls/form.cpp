@@ -90,7 +90,7 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         Control* raw = c.get();
         controls_.push_back(std::move(c));
         if (child.index)
-            arrayNamed(child.name).add(raw);
+            addToArray(raw);
         if (!child.children.isEmpty())
             buildChildren(child, raw, raw->widget());
     }
@@ -103,17 +103,23 @@ void Form::buildMenu(const ObjectDescription& d, Menu* parentMenu)
     Menu* raw = menu.get();
     controls_.push_back(std::move(menu));
     if (d.index)
-        arrayNamed(d.name).add(raw);
+        addToArray(raw);
     for (const ObjectDescription& child : d.children)
         buildMenu(child, raw);
 }
 
-ControlArrayBase& Form::arrayNamed(const QString& name)
+ControlArrayBase* Form::arrayNamed(const QString& name) const
 {
-    auto& slot = arrays_[name];
+    const auto it = arrays_.find(name);
+    return it == arrays_.end() ? nullptr : it->second.get();
+}
+
+void Form::addToArray(Control* element)
+{
+    auto& slot = arrays_[element->Name()];
     if (!slot)
-        slot = std::make_unique<ControlArrayBase>(name);
-    return *slot;
+        slot = createControlArray(element->kind(), element->Name());
+    slot->add(element);
 }
 
 Control& Form::controlNamed(const QString& name, short index) const

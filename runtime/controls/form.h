@@ -56,9 +56,11 @@ public:
             return *t;
         throw std::logic_error(QStringLiteral("%1.%2 is a %3").arg(Name(), name, c.kind()).toStdString());
     }
-    template <class T> ControlArray<T>& controlArray(const QString& name)
+    template <class T> ControlArray<T>& controlArray(const QString& name) const
     {
-        return ControlArray<T>::of(arrayNamed(name));
+        if (auto* a = dynamic_cast<ControlArray<T>*>(arrayNamed(name)))
+            return *a;
+        throw std::logic_error(QStringLiteral("%1.%2 is no array of that kind").arg(Name(), name).toStdString());
     }
     std::vector<Control*> controls() const;
 
@@ -136,7 +138,8 @@ private:
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
-    ControlArrayBase& arrayNamed(const QString& name);
+    ControlArrayBase* arrayNamed(const QString& name) const;
+    void addToArray(Control* element);
     void applyWindowFlags();
     void placeWindow();
     void fitWindowToClient();
