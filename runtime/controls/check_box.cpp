@@ -93,19 +93,10 @@ void CheckBox::setForeColor(quint32 colour)
 
 void CheckBox::applyPalette()
 {
-    QPalette p = button_->palette();
-    const QColor fore = colourFromValue(foreColor_);
-    const QColor back = colourFromValue(backColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, fore);
-        p.setColor(group, QPalette::ButtonText, fore);
-    }
-    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Window, back);
-        if (style_ == 1)
-            p.setColor(group, QPalette::Button, back);
-    }
+    QPalette p = captionPalette(button_->palette(), foreColor_, backColor_);
+    if (style_ == 1)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Button, colourFromValue(backColor_));
     button_->setPalette(p);
     if (style_ != 1)
         button_->setBackgroundRole(QPalette::Window);

@@ -58,15 +58,7 @@ void Frame::setForeColor(quint32 colour)
 
 void Frame::applyPalette()
 {
-    QPalette p = box_->palette();
-    const QColor fore = colourFromValue(foreColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::WindowText, fore);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
-    const QColor back = colourFromValue(backColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Window, back);
-    box_->setPalette(p);
+    box_->setPalette(captionPalette(box_->palette(), foreColor_, backColor_));
     // The children keep their own colours.
 }
 

@@ -92,15 +92,7 @@ void Label::setBackStyle(int style)
 
 void Label::applyPalette()
 {
-    QPalette p = label_->palette();
-    const QColor fore = colourFromValue(foreColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::WindowText, fore);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
-    const QColor back = colourFromValue(backColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Window, back);
-    label_->setPalette(p);
+    label_->setPalette(captionPalette(label_->palette(), foreColor_, backColor_));
     label_->setAutoFillBackground(backStyle_ != 0);
 }
 

@@ -108,17 +108,7 @@ void OptionButton::setForeColor(quint32 colour)
 
 void OptionButton::applyPalette()
 {
-    QPalette p = radio_->palette();
-    const QColor fore = colourFromValue(foreColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, fore);
-        p.setColor(group, QPalette::ButtonText, fore);
-    }
-    p.setColor(QPalette::Disabled, QPalette::WindowText, colourFromValue(0x80000011));
-    const QColor back = colourFromValue(backColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Window, back);
-    radio_->setPalette(p);
+    radio_->setPalette(captionPalette(radio_->palette(), foreColor_, backColor_));
     // A button fills its background in its window colour, not the button face.
     radio_->setBackgroundRole(QPalette::Window);
 }

@@ -61,6 +61,22 @@ quint32 valueFromColour(const QColor& c)
            (static_cast<quint32>(c.blue()) << 16);
 }
 
+QPalette captionPalette(QPalette p, quint32 fore, quint32 back)
+{
+    const QColor f = colourFromValue(fore);
+    const QColor b = colourFromValue(back);
+    const QColor grey = colourFromValue(0x80000011);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, f);
+        p.setColor(group, QPalette::ButtonText, f);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Window, b);
+    return p;
+}
+
 QString substituteFace(const QString& face)
 {
     // "Sans Serif" 8.25 is the face the forms were laid out in: of the sans faces Debian ships,

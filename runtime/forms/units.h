@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 
@@ -18,6 +19,9 @@ double logicalDpi();
 // A colour value &H00BBGGRR&; with the top bit set it names a system colour by its index.
 QColor colourFromValue(quint32 value);
 quint32 valueFromColour(const QColor& colour);
+
+// A caption's colours: its text in fore (greyed when disabled) on back.
+QPalette captionPalette(QPalette palette, quint32 fore, quint32 back);
 
 // The face the runtime uses for a face name of a description, at the given size in points.
 QFont fontFromSpec(const FontSpec& spec);
