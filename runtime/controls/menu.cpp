@@ -35,14 +35,17 @@ QStringList Menu::events() const { return {"Click"}; }
 void Menu::setCaption(const QString& caption)
 {
     caption_ = caption;
-    action_->setSeparator(caption == QLatin1String("-"));
-    action_->setText(caption);
+    const bool separator = caption == QLatin1String("-");
+    action_->setSeparator(separator);
+    // A separator with a text would be drawn as a titled section.
+    action_->setText(separator ? QString() : caption);
 }
 
 void Menu::setChecked(bool checked)
 {
     checked_ = checked;
-    action_->setCheckable(checked || action_->isCheckable());
+    // An unchecked item shows no box, only a checked one its mark.
+    action_->setCheckable(checked);
     action_->setChecked(checked);
 }
 

@@ -81,6 +81,11 @@ private slots:
         // The check marks are what the menu shows.
         QCOMPARE(f.mnu_temponormal.action()->isChecked(), normal);
         QCOMPARE(f.mnu_tempocres.action()->isChecked(), elapsed);
+        // An unchecked item shows no empty box beside it.
+        QCOMPARE(f.mnu_temponormal.action()->isCheckable(), normal);
+        QCOMPARE(f.mnu_tempocres.action()->isCheckable(), elapsed);
+        QVERIFY(f.mnu_traçado.action()->isSeparator());
+        QVERIFY(f.mnu_traçado.action()->text().isEmpty());
     }
 
     void elapsedCountsFromTheStartNotFromTheSwitch()
