@@ -44,6 +44,8 @@ void CommandButton::applyPalette()
     p.setColor(QPalette::Button, colourFromValue(style_ == 1 ? backColor_ : 0x8000000F));
     p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(foreColor_));
     p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(foreColor_));
+    // Greyed, but still legible on a coloured face.
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, colourFromValue(0x80000011));
     button_->setPalette(p);
 }
 
