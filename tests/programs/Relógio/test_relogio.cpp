@@ -88,6 +88,28 @@ private slots:
         QVERIFY(f.mnu_traçado.action()->text().isEmpty());
     }
 
+    // A screen reader finds the menu items with their check marks and enabled states.
+    void theMenuIsAccessible()
+    {
+        Harness h(programProject(), tenAM);
+        FrmRelogio& f = h.form<FrmRelogio>();
+        h.chooseMenu(f, {"&Arquivo", "Tempo &Crescente"});
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(f.mnu_arquivo.subMenu());
+        QVERIFY(menu);
+        QMap<QString, QAccessible::State> items;
+        for (int i = 0; i < menu->childCount(); ++i)
+            items.insert(menu->child(i)->text(QAccessible::Name), menu->child(i)->state());
+        QVERIFY(items.contains("Tempo Crescente"));
+        QVERIFY(items["Tempo Crescente"].checked);
+        QVERIFY(!items["Tempo Normal"].checked);
+        QVERIFY(!items["Zerar Tempo"].disabled);
+        h.chooseMenu(f, {"&Arquivo", "Tempo &Normal"});
+        QAccessibleInterface* again = QAccessible::queryAccessibleInterface(f.mnu_arquivo.subMenu());
+        for (int i = 0; i < again->childCount(); ++i)
+            if (again->child(i)->text(QAccessible::Name) == QLatin1String("Zerar Tempo"))
+                QVERIFY(again->child(i)->state().disabled);
+    }
+
     void elapsedCountsFromTheStartNotFromTheSwitch()
     {
         Harness h(programProject(), tenAM);
