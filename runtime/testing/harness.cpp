@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace rt::testing {
@@ -106,6 +107,18 @@ void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
     processEvents();
 }
 
+namespace {
+// One typed character as a key event to the widget.
+void typeCharacter(QWidget* target, QChar c)
+{
+    if (c.unicode() < 128)
+        QTest::keyClick(target, c.toLatin1());
+    else // beyond ASCII: a key event that carries the character as its text
+        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+} // namespace
+
 void Harness::type(const QString& text)
 {
     for (const QChar c : text) {
@@ -114,11 +127,7 @@ void Harness::type(const QString& text)
             target = QApplication::activeWindow();
         if (!target)
             throw std::logic_error("no window has the focus");
-        if (c.unicode() < 128)
-            QTest::keyClick(target, c.toLatin1());
-        else // beyond ASCII: a key event that carries the character as its text
-            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
+        typeCharacter(target, c);
         processEvents();
     }
 }
@@ -220,10 +229,13 @@ void Harness::answerModal()
     }
     if (auto* edit = dialog->findChild<QLineEdit*>()) {
         seen.masked = edit->echoMode() == QLineEdit::Password;
+        if (seen.masked)
+            seen.maskCharacter = QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
         if (!answer.text.isNull()) {
             edit->setFocus();
             edit->selectAll();
-            QTest::keyClicks(edit, answer.text);
+            for (const QChar c : answer.text)
+                typeCharacter(edit, c);
         }
     }
     seen.answeredWith = answer.button;

@@ -22,6 +22,7 @@ struct BoxSeen
     int icon = 0; // 0 none, 16 stop, 32 question, 48 warning, 64 information
     QString answeredWith;
     bool masked = false;
+    QChar maskCharacter; // what a masked input box shows for each typed character
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the

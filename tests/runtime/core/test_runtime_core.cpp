@@ -27,6 +27,7 @@ public:
         on(cmd_end, u"Click"_qs, &FrmFixture::cmd_end_Click);
         on(cmd_box, u"Click"_qs, &FrmFixture::cmd_box_Click);
         on(cmd_modes, u"Click"_qs, &FrmFixture::cmd_modes_Click);
+        on(cmd_input, u"Click"_qs, &FrmFixture::cmd_input_Click);
         on(tmr_conta, u"Timer"_qs, &FrmFixture::tmr_conta_Timer);
         on(mnu_direto, u"Click"_qs, &FrmFixture::mnu_direto_Click);
     }
@@ -34,6 +35,7 @@ public:
     rt::CommandButton& cmd_end = control<rt::CommandButton>(u"cmd_end"_qs);
     rt::CommandButton& cmd_box = control<rt::CommandButton>(u"cmd_box"_qs);
     rt::CommandButton& cmd_modes = control<rt::CommandButton>(u"cmd_modes"_qs);
+    rt::CommandButton& cmd_input = control<rt::CommandButton>(u"cmd_input"_qs);
     rt::Timer& tmr_conta = control<rt::Timer>(u"tmr_conta"_qs);
     rt::Label& lbl_left = control<rt::Label>(u"lbl_left"_qs);
     rt::Label& lbl_centre = control<rt::Label>(u"lbl_centre"_qs);
@@ -43,6 +45,7 @@ public:
 
     int style = 0;
     int answer = 0;
+    bool masked = false;
 
     void cmd_fail_Click()
     {
@@ -66,6 +69,10 @@ public:
         rt::OnErrorGoTo([&] { rt::toDate(u"31/02/2006x"_qs); trail += u" not reached"_qs; },
                         [&] { trail += u" handler "_qs + QString::number(rt::Err().Number); });
         lbl_state.setCaption(trail);
+    }
+    void cmd_input_Click()
+    {
+        lbl_state.setCaption(u"["_qs + rt::InputBox(u"Digite:"_qs, u"Entrada"_qs, u"padrão"_qs, masked) + u"]"_qs);
     }
     void tmr_conta_Timer() { ++ticks; }
     void mnu_direto_Click() { ++directClicks; }
@@ -174,6 +181,39 @@ private slots:
         QCOMPARE(seen, buttons);
         QCOMPARE(h.boxes()[0].icon, icon);
         QCOMPARE(f.answer, answer);
+    }
+
+    void inputBoxesGiveTheTypedTextOrNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typed, OK") << "OK" << "olá" << false << "[olá]";
+        QTest::newRow("default kept, OK") << "OK" << QString() << false << "[padrão]";
+        QTest::newRow("typed, Cancelar") << "Cancelar" << "olá" << false << "[]";
+        QTest::newRow("masked, OK") << "OK" << "segredo" << true << "[segredo]";
+    }
+
+    void inputBoxesGiveTheTypedTextOrNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(bool, masked);
+        QFETCH(QString, result);
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.masked = masked;
+        h.answerNextBox(button, typed);
+        h.click(f.cmd_input);
+        QCOMPARE(f.lbl_state.Caption(), result);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QCOMPARE(h.boxes()[0].prompt, u"Digite:"_qs);
+        QCOMPARE(h.boxes()[0].title, u"Entrada"_qs);
+        QCOMPARE(h.boxes()[0].masked, masked);
+        if (masked)
+            QCOMPARE(h.boxes()[0].maskCharacter, QChar(u'*'));
+        QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
     void errorModesSkipOrJump()
