@@ -135,6 +135,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
 {
     leaveIfEnded();
+    StarPasswordStyle starStyle; // outlives the dialog whose field uses it
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("rt_inputbox"));
     dialog.setWindowTitle(titleOr(title));
@@ -145,7 +146,6 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     auto* edit = new QLineEdit(defaultText, &dialog);
     edit->setObjectName(QStringLiteral("rt_inputbox_text"));
     label->setBuddy(edit);
-    StarPasswordStyle starStyle;
     if (masked) {
         starStyle.setBaseStyle(nullptr);
         edit->setStyle(&starStyle);
