@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -183,8 +184,13 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
             swallowingMouse = true;
             return true;
         }
-        return swallowingMouse;
+        // A new press starts a new click: the release of the abandoned one may never have come
+        // (a box that opened meanwhile took it).
+        swallowingMouse = false;
+        return false;
     case QEvent::MouseMove:
+        if (swallowingMouse && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            swallowingMouse = false;
         return swallowingMouse;
     case QEvent::MouseButtonRelease:
         if (swallowingMouse) {

@@ -84,6 +84,13 @@ void Harness::click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::Keyb
     processEvents();
 }
 
+void Harness::press(Control& control)
+{
+    QWidget* w = control.widget();
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    processEvents();
+}
+
 void Harness::doubleClick(QWidget* widget, QPoint at)
 {
     if (at == QPoint(-1, -1))

@@ -135,13 +135,24 @@ private slots:
         QVERIFY(!f.opt_estadocivil(1).Value() && !f.opt_estadocivil(2).Value() && !f.opt_industrial.Value());
     }
 
+    void cancelEndsOnceASpouseIsNamed_data()
+    {
+        QTest::addColumn<bool>("releaseLost");
+        QTest::newRow("whole click") << false;
+        // On a screen the release of the abandoned click goes to the message box.
+        QTest::newRow("release taken by the box") << true;
+    }
     void cancelEndsOnceASpouseIsNamed()
     {
+        QFETCH(bool, releaseLost);
         Harness h(programProject(), morning);
         FrmBrastelo& f = h.form<FrmBrastelo>();
         chooseMarried(h, f);
         h.answerNextBox(u"OK"_qs);
-        h.click(f.cmd_cancelar);
+        if (releaseLost)
+            h.press(f.cmd_cancelar);
+        else
+            h.click(f.cmd_cancelar);
         QVERIFY(!h.ended());
         h.type(u"Mara"_qs);
         h.click(f.cmd_cancelar);
