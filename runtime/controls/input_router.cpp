@@ -8,6 +8,7 @@
 #include "controls/textbox.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -214,6 +215,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         return keyPress(w, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         return keyRelease(w, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        return inputMethod(w, static_cast<QInputMethodEvent*>(event));
     default:
         return false;
     }
@@ -346,6 +349,35 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
     if (up.code != 0)
         c->raise(QStringLiteral("KeyUp"), up);
     return false;
+}
+
+// A character composed from several keys (a dead key, then the letter) comes from the input
+// method as committed text, never as a key event: it is typed all the same, so each character
+// is delivered as a typed key and passes through KeyPress and the length limit like the others.
+bool InputRouter::inputMethod(QWidget* w, QInputMethodEvent* e)
+{
+    if (forwarding || e->commitString().isEmpty() || !controlOfKeyTarget(w))
+        return false;
+    const QString committed = e->commitString();
+    if (!e->preeditString().isEmpty() || !e->attributes().isEmpty() || e->replacementLength() != 0) {
+        // What is still being composed stays with the input method; only the commit is typed.
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+        forwarding = true;
+        QCoreApplication::sendEvent(w, &rest);
+        forwarding = false;
+    }
+    for (qsizetype i = 0; i < committed.size();) {
+        const qsizetype n = committed.at(i).isHighSurrogate() && i + 1 < committed.size() ? 2 : 1;
+        QWidget* target = QApplication::focusWidget();
+        if (!target || Application::ended())
+            break;
+        // No key of its own: the keys that composed it were the input method's.
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed.mid(i, n));
+        QCoreApplication::sendEvent(target, &typed);
+        i += n;
+    }
+    return true;
 }
 
 } // namespace rt

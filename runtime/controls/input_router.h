@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -39,6 +40,7 @@ public:
 private:
     bool keyPress(QWidget* receiver, QKeyEvent* event);
     bool keyRelease(QWidget* receiver, QKeyEvent* event);
+    bool inputMethod(QWidget* receiver, QInputMethodEvent* event);
 };
 
 } // namespace rt

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,6 +138,17 @@ void Harness::type(const QString& text)
         typeCharacter(target, c);
         processEvents();
     }
+}
+
+void Harness::compose(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        throw std::logic_error("no widget has the focus");
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(target, &e);
+    processEvents();
 }
 
 void Harness::paste(const QString& text)

@@ -51,6 +51,9 @@ public:
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
+    // Text as an input method commits it (a dead key, then the letter, gives "ã"): no key event
+    // carries it, only the committed text sent to the focused widget.
+    void compose(const QString& text);
     // Puts the text on the clipboard and pastes it with Ctrl+V into the focused control.
     void paste(const QString& text);
     // Alt with a letter, as a user reaches an access key.

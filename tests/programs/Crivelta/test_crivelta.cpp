@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(b.Text(), left);
     }
 
+    // Accented letters typed with a dead key come from the input method, not as keys; the
+    // filters see them all the same.
+    void composedLettersThroughEachFilter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("letters") << u"txt_letras"_qs << u"ãéô"_qs;
+        QTest::newRow("digits") << u"txt_numeros"_qs << u"ãéô"_qs;
+        QTest::newRow("symbols") << u"txt_simbolos"_qs << QString();
+    }
+
+    void composedLettersThroughEachFilter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, left);
+        Harness h(programProject());
+        rt::TextBox& b = box(h.form<FrmCrivelta>(), name);
+        h.click(b);
+        for (const QChar c : u"ãéô"_qs)
+            h.compose(QString(c));
+        QCOMPARE(b.Text(), left);
+    }
+
     void backspaceDeletesInEveryBox_data()
     {
         QTest::addColumn<QString>("name");

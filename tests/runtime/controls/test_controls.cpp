@@ -211,6 +211,47 @@ private slots:
         QCOMPARE(f.txt_nome.Text(), shown);
     }
 
+    // Text an input method commits (a dead key, then the letter) is typed: KeyPress sees each
+    // character, may discard or replace it, and the length limit holds.
+    void composedTextIsTyped_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keyPresses");
+        QTest::newRow("unchanged") << "txt_nome" << 0 << 0 << u"ã"_qs << u"ã"_qs << u"227"_qs;
+        QTest::newRow("discarded") << "txt_nome" << 227 << 0 << u"ãé"_qs << u"é"_qs << u"227 233"_qs;
+        QTest::newRow("replaced") << "txt_nome" << 227 << int('a') << u"ão"_qs << u"ao"_qs << u"227 111"_qs;
+        QTest::newRow("length limit") << "txt_curto" << 0 << 0 << u"ãéîõ"_qs << u"ãéî"_qs << QString();
+    }
+    void composedTextIsTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, composed);
+        QFETCH(QString, shown);
+        QFETCH(QString, keyPresses);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& t = f.control<rt::TextBox>(box);
+        focus(h, t);
+        if (from)
+            f.nameKeys.insert(short(from), short(to));
+        f.log.clear();
+        h.compose(composed);
+        QCOMPARE(t.Text(), shown);
+        if (!keyPresses.isEmpty()) {
+            QStringList codes;
+            for (const QString& line : f.log)
+                if (line.startsWith(u"txt_nome.KeyPress "_qs))
+                    codes << line.mid(18);
+            QCOMPARE(codes.join(u' '), keyPresses);
+        }
+    }
+
     void backspaceCanBeDiscarded()
     {
         Harness h(fixture(), noon);
