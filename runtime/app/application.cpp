@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTranslator>
 
 static void initRuntimeResources() { Q_INIT_RESOURCE(runtime_resources); }
 
@@ -38,6 +40,14 @@ void Application::setUpLook()
     // "Sans Serif" 8.25 is the face every form is designed in.
     QApplication::setFont(fontFromSpec(FontSpec{}));
     QApplication::setWindowIcon(programIcon());
+    // The programs speak Brazilian Portuguese: so do the menus and texts that the controls
+    // bring of their own (a text box's edit menu).
+    static QTranslator* controlTexts = nullptr;
+    if (!controlTexts) {
+        controlTexts = new QTranslator(qApp);
+        if (controlTexts->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(controlTexts);
+    }
 }
 
 int Application::run(int& argc, char** argv, const Project& project)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace rt::testing {
 
@@ -85,10 +86,12 @@ void Harness::click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::Keyb
     processEvents();
 }
 
-void Harness::press(Control& control)
+void Harness::press(Control& control, Qt::MouseButton button)
 {
     QWidget* w = control.widget();
-    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    // Through the window, as the window system delivers it (a right press opens the edit menu).
+    QWidget* top = w->window();
+    QTest::mousePress(top->windowHandle(), button, {}, w->mapTo(top, w->rect().center()));
     processEvents();
 }
 

@@ -47,7 +47,7 @@ public:
     void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
     // Only the press of a click: on a real screen the release of a click that opened a modal
     // box goes to the box, and the window never sees it.
-    void press(Control& control);
+    void press(Control& control, Qt::MouseButton button = Qt::LeftButton);
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 
 using rt::testing::Harness;
@@ -250,6 +251,23 @@ private slots:
                     codes << line.mid(18);
             QCOMPARE(codes.join(u' '), keyPresses);
         }
+    }
+
+    // The edit menu a right click opens on a text box speaks the programs' language.
+    void theEditMenuOfATextBoxIsInPortuguese()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.press(f.txt_nome, Qt::RightButton);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text().remove(u'&').section(u'\t', 0, 0);
+        menu->close();
+        h.processEvents();
+        QCOMPARE(items.join(u", "_qs), u"Desfazer, Refazer, Recortar, Copiar, Colar, Excluir, Selecionar tudo"_qs);
     }
 
     void backspaceCanBeDiscarded()
