@@ -12,12 +12,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace rt {
 
 namespace {
 bool abandonPending = false;
+// Keys whose KeyDown a form saw: only they get a KeyUp (a key answered in a message box is
+// released on the form after the box has gone).
+QSet<int> keysDown;
 bool swallowingMouse = false;
 bool forwarding = false;
 
@@ -246,6 +250,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     down.code = keyCodeOf(key);
     down.shift = shiftStateOf(mods);
     if (down.code != 0) {
+        keysDown.insert(key);
         if (f->KeyPreview() && !onForm)
             f->raise(QStringLiteral("KeyDown"), down);
         if (gone())
@@ -334,6 +339,8 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
         return false;
     Control* target = controlOfKeyTarget(w);
     if (!target || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return false;
+    if (!keysDown.remove(e->key()))
         return false;
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();

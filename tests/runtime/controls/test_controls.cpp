@@ -318,6 +318,21 @@ private slots:
         QCOMPARE(taken(f).join(u" | "), expected.join(u" | "));
     }
 
+    // A key pressed in a message box is released on the form after the box has gone.
+    void aKeyUpWithoutItsKeyDownIsNotRaised()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        taken(f);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_Return);
+        h.processEvents();
+        QVERIFY2(!taken(f).join(u" ").contains(u"KeyUp"_qs), qPrintable(f.log.join(u" | ")));
+        QTest::keyPress(h.focusWidget(), Qt::Key_B);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_B);
+        h.processEvents();
+        QVERIFY(taken(f).contains(u"txt_nome.KeyUp 66 0"_qs));
+    }
+
     void thePreviewingFormCanDiscardAKey()
     {
         Harness h(fixture(), noon);
