@@ -447,11 +447,6 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         Control::applyProperty(name, value);
 }
 
-void Form::Move(int left, int top, int width, int height)
-{
-    Control::Move(left, top, width, height);
-}
-
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));

@@ -125,7 +125,6 @@ public:
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
-    void Move(int left, int top, int width, int height) override;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;

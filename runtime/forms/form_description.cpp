@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 
 namespace rt {
 
@@ -41,7 +42,8 @@ struct Reader
 
     static bool isWhole(const QJsonValue& v)
     {
-        return v.isDouble() && v.toDouble() == static_cast<double>(static_cast<qint64>(v.toDouble()));
+        // Checked for range first: converting a huge double to an integer is undefined.
+        return v.isDouble() && std::abs(v.toDouble()) < 9007199254740992.0 && v.toDouble() == std::trunc(v.toDouble());
     }
 
     QVariant readValue(const QString& object, const QString& property, PropertyType type,

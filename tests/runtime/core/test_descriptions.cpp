@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("text for a number")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":"10"}})")
             << "b.json: lbl_a.Left: expected a whole number";
+        QTest::newRow("huge number for a whole number")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":1e300}})") << "lbl_a.Left";
+        QTest::newRow("huge index") << form.arg(R"({"kind":"Label","name":"x","index":-1e300})") << "x.index";
         QTest::newRow("fraction for a whole number")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":10.5}})") << "lbl_a.Left";
         QTest::newRow("number for a truth value")
