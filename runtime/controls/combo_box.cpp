@@ -54,16 +54,7 @@ QStringList ComboBox::events() const
 
 void ComboBox::AddItem(const QString& item, int index)
 {
-    const int count = combo_->count();
-    if (index < -1 || index > count)
-        throw RuntimeError::invalidArgument();
-    if (sorted_) {
-        index = 0;
-        while (index < count && !ListBox::sortsBefore(item, combo_->itemText(index)))
-            ++index;
-    } else if (index == -1) {
-        index = count;
-    }
+    index = ListBox::placeOf(item, index, combo_->count(), sorted_, [this](int i) { return combo_->itemText(i); });
     // Adding an entry leaves the text part and the choice as they were.
     const QSignalBlocker block(combo_);
     const QString text = Text();

@@ -55,24 +55,26 @@ QStringList ListBox::events() const
             "KeyUp",   "MouseDown", "MouseMove", "MouseUp",   "Scroll"};
 }
 
-bool ListBox::sortsBefore(const QString& a, const QString& b)
+int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
+                     const std::function<QString(int)>& textAt)
 {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+    if (index < -1 || index > count)
+        throw RuntimeError::invalidArgument();
+    if (!sorted)
+        return index == -1 ? count : index;
+    auto before = [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    };
+    int place = 0;
+    while (place < count && !before(item, textAt(place)))
+        ++place;
+    return place;
 }
 
 void ListBox::AddItem(const QString& item, int index)
 {
-    const int count = list_->count();
-    if (index < -1 || index > count)
-        throw RuntimeError::invalidArgument();
-    if (sorted_) {
-        index = 0;
-        while (index < count && !sortsBefore(item, list_->item(index)->text()))
-            ++index;
-    } else if (index == -1) {
-        index = count;
-    }
+    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); });
     // Inserting moves the selected entry down but keeps it selected: no Click.
     const QSignalBlocker block(list_);
     const int selected = list_->currentRow();

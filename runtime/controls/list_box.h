@@ -2,6 +2,8 @@
 
 #include "controls/control.h"
 
+#include <functional>
+
 class QListWidget;
 
 namespace rt {
@@ -36,8 +38,11 @@ public:
     void setForeColor(quint32 colour);
     QListWidget* list() const { return list_; }
 
-    // The order a sorted list keeps: case-insensitive, then exact.
-    static bool sortsBefore(const QString& a, const QString& b);
+    // Where AddItem puts an entry among count others (textAt reads them): by its text in a
+    // sorted list (case-insensitive, then exact), else at index, -1 meaning the end. Another
+    // index raises 5.
+    static int placeOf(const QString& item, int index, int count, bool sorted,
+                       const std::function<QString(int)>& textAt);
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
