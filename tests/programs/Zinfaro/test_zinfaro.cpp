@@ -150,6 +150,51 @@ private slots:
         QCOMPARE(f.lbl_nomes.Caption(), chosen(u"Cadrin"_qs));
     }
 
+    // Editing that ends on a text equal to an entry is no choice either: Enter, or the
+    // window losing its activation to another one.
+    void endingAnEditIsNotAChoice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter on the initial text") << QString() << true;
+        QTest::newRow("Enter on a typed entry") << u"Tovan"_qs << true;
+        QTest::newRow("Enter on a typed other text") << u"Lia"_qs << true;
+        QTest::newRow("another window on the initial text") << QString() << false;
+        QTest::newRow("another window on a typed entry") << u"Tovan"_qs << false;
+    }
+
+    void endingAnEditIsNotAChoice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        Harness h(programProject());
+        FrmZinfaro& f = h.form<FrmZinfaro>();
+        if (!typed.isNull()) {
+            h.key(Qt::Key_A, Qt::ControlModifier);
+            h.type(typed);
+        }
+        if (byEnter) {
+            h.key(Qt::Key_Return);
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            h.processEvents();
+            f.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window()));
+            h.processEvents();
+        }
+        QCOMPARE(f.cbo_nomes.Text(), typed.isNull() ? u"Ferzo"_qs : typed);
+        QCOMPARE(f.lbl_nomes.Caption(), QString());
+        // A choice from the list is still written afterwards.
+        h.key(Qt::Key_Down, Qt::AltModifier);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QVERIFY(f.lbl_nomes.Caption().startsWith(u"Você escolheu "_qs));
+        QCOMPARE(f.lbl_nomes.Caption(), chosen(f.cbo_nomes.Text()));
+    }
+
     void theSameChoiceTwiceLeavesTheSameText()
     {
         Harness h(programProject());
