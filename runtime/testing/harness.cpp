@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -218,6 +219,22 @@ void Harness::answerNextBox(const QString& button, const QString& typedText)
     answers_.push_back({button, typedText});
 }
 
+void Harness::answerNextBoxWithKey(Qt::Key key)
+{
+    Answer a;
+    a.key = key;
+    a.button = QKeySequence(key).toString();
+    answers_.push_back(a);
+}
+
+void Harness::closeNextBox()
+{
+    Answer a;
+    a.close = true;
+    a.button = QStringLiteral("close box");
+    answers_.push_back(a);
+}
+
 void Harness::answerModal()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -261,7 +278,27 @@ void Harness::answerModal()
         }
     }
     seen.answeredWith = answer.button;
-    boxes_.push_back(seen);
+    seen.accessibleName = accessibleName(dialog);
+    // A box that refused a key or its close box is the same box, tried again.
+    if (retrying_ && !boxes_.empty())
+        boxes_.back().answeredWith += QStringLiteral(", ") + answer.button;
+    else
+        boxes_.push_back(seen);
+    retrying_ = false;
+    if (answer.key != Qt::Key_unknown || answer.close) {
+        QPointer<QDialog> box = dialog;
+        if (answer.close) {
+            dialog->close();
+        } else {
+            QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, answer.key);
+        }
+        if (box && box->isVisible()) {
+            retrying_ = true;
+            QTimer::singleShot(0, watcher_, [this] { answerModal(); });
+        }
+        return;
+    }
     for (QAbstractButton* b : buttons)
         if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

@@ -23,6 +23,7 @@ struct BoxSeen
     QString answeredWith;
     bool masked = false;
     QChar maskCharacter; // what a masked input box shows for each typed character
+    QString accessibleName; // what a screen reader announces for the box
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
@@ -72,6 +73,10 @@ public:
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
     // a text for an input box's field can be given first.
     void answerNextBox(const QString& button, const QString& typedText = QString());
+    // Answers the next box with a key pressed in it (Esc, Enter) or with its close box. When the
+    // box stays open (it has no Cancel answer), the next queued answer is tried on it.
+    void answerNextBoxWithKey(Qt::Key key);
+    void closeNextBox();
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
@@ -87,7 +92,10 @@ private:
     {
         QString button;
         QString text;
+        Qt::Key key = Qt::Key_unknown;
+        bool close = false;
     };
+    bool retrying_ = false; // the box on screen refused its last answer
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
     int unexpected_ = 0;
