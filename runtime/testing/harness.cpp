@@ -139,7 +139,7 @@ QString textOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
         const QChar letter(static_cast<char16_t>(key));
         return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
     }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
         return QString(QChar(static_cast<char16_t>(key)));
     switch (key) {
     case Qt::Key_Return:
