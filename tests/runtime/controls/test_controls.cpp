@@ -707,6 +707,53 @@ private slots:
         QVERIFY(f.log.contains(u"lst_nomes.DblClick bramo"_qs));
     }
 
+    // The user moves the selection of a list but never removes it: what the list shows
+    // selected is always its ListIndex, and no Click comes from these gestures.
+    void theUserNeverUnselectsAList_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Ctrl+Space") << u"ctrl-space"_qs;
+        QTest::newRow("Ctrl+click on the selected entry") << u"ctrl-click"_qs;
+        QTest::newRow("Ctrl+click twice") << u"ctrl-click-twice"_qs;
+        QTest::newRow("a click below the entries") << u"click-below"_qs;
+        QTest::newRow("Space") << u"space"_qs;
+    }
+
+    void theUserNeverUnselectsAList()
+    {
+        QFETCH(QString, gesture);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QListWidget* w = f.lst_nomes.list();
+        h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
+        QCOMPARE(f.lst_nomes.ListIndex(), 1);
+        taken(f);
+        const QPoint onSelected = w->visualItemRect(w->item(1)).center();
+        if (gesture == u"ctrl-space")
+            h.key(Qt::Key_Space, Qt::ControlModifier);
+        else if (gesture == u"space")
+            h.key(Qt::Key_Space);
+        else if (gesture == u"ctrl-click")
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+        else if (gesture == u"ctrl-click-twice") {
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+        } else
+            h.click(w->viewport(), QPoint(w->viewport()->width() / 2, w->viewport()->height() - 3));
+        QCOMPARE(f.lst_nomes.ListIndex(), 1);
+        QCOMPARE(f.lst_nomes.Text(), u"Ferzo"_qs);
+        QCOMPARE(w->selectedItems().size(), 1);
+        QCOMPARE(w->selectedItems().front(), w->item(1));
+        QVERIFY(taken(f).filter(QRegularExpression(u"^lst_nomes"_qs)).isEmpty());
+        // Moving it on still works, and the shown selection moves with it.
+        h.key(Qt::Key_Down);
+        QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 2 Tovan"_qs});
+        QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(2)});
+        h.click(w->viewport(), w->visualItemRect(w->item(0)).center(), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 0 bramo"_qs});
+        QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(0)});
+    }
+
     void comboBoxChoosingAndEditing()
     {
         Harness h(fixture(), noon);
