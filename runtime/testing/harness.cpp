@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -116,6 +117,62 @@ void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
     if (!target)
         throw std::logic_error("no window has the focus");
     QTest::keyClick(target, k, modifiers);
+    processEvents();
+}
+
+namespace {
+QWidget* keyTarget()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    return target;
+}
+
+// The text a key carries, as the keyboard gives it.
+QString textOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return QString();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(static_cast<char16_t>(key));
+        return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return QString(QChar(static_cast<char16_t>(key)));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: return QString();
+    }
+}
+
+void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    QKeyEvent e(type, key, modifiers, textOfKey(key, modifiers), autoRepeat);
+    QApplication::sendEvent(keyTarget(), &e);
+}
+} // namespace
+
+void Harness::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    sendKey(QEvent::KeyPress, key, modifiers, false);
+    processEvents();
+    for (int i = 0; i < repeats; ++i) {
+        sendKey(QEvent::KeyRelease, key, modifiers, true);
+        sendKey(QEvent::KeyPress, key, modifiers, true);
+        processEvents();
+    }
+}
+
+void Harness::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(QEvent::KeyRelease, key, modifiers, false);
     processEvents();
 }
 

@@ -52,6 +52,10 @@ public:
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
+    // A key going down and, apart, coming up, as a held key is: while it stays down the
+    // keyboard repeats it, each repeat a release and a press both marked as repeated.
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int repeats = 0);
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Text as an input method commits it (a dead key, then the letter, gives "ã"): no key event
     // carries it, only the committed text sent to the focused widget.
     void compose(const QString& text);
