@@ -16,6 +16,7 @@ namespace rt {
 class Form;
 class Menu;
 class CommandButton;
+class PrintSurface;
 
 // The top-level window of a form; its central widget is the client area.
 class FormWindow : public QMainWindow
@@ -97,6 +98,19 @@ public:
     Picture Icon() const;
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
+
+    // Printing: a line at the print position (twips) in the form's font and ForeColor, then the
+    // position moves to the start of the next line. The form keeps no copy (see NOTES.md).
+    void Print(const QString& text = QString());
+    void Cls();
+    int CurrentX() const { return currentX_; }
+    void setCurrentX(int twips) { currentX_ = twips; }
+    int CurrentY() const { return currentY_; }
+    void setCurrentY(int twips) { currentY_ = twips; }
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool keep);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
 
     // Controls that take part in the tab order, sorted by tab position.
     std::vector<Control*> tabOrder() const;
@@ -196,6 +210,10 @@ private:
     bool controlBox_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
+    PrintSurface* printSurface_ = nullptr;
+    int currentX_ = 0, currentY_ = 0;
+    bool autoRedraw_ = false;
+    int drawStyle_ = 0;
     QPointer<Control> settled_;
     bool inTransition_ = false;
     bool loaded_ = false;

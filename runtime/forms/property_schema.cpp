@@ -43,6 +43,7 @@ const QHash<QString, Schema>& schemas()
                                       {"StartUpPosition", T::Integer},
                                       {"KeyPreview", T::Truth},
                                       {"AutoRedraw", T::Truth},
+                                      {"DrawStyle", T::Integer},
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},

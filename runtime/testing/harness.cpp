@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QExposeEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,32 @@ void Harness::closeWindow(Form& form)
     // The close box asks the window to close, as the window system does.
     form.window()->close();
     processEvents();
+}
+
+void Harness::minimiseAndRestore(Form& form)
+{
+    form.window()->showMinimized();
+    processEvents();
+    form.window()->showNormal();
+    processEvents();
+}
+
+void Harness::uncover(Form& form, const QRect& clientPart)
+{
+    QWidget* client = form.window()->client();
+    QWindow* handle = form.window()->windowHandle();
+    if (!handle)
+        throw std::logic_error("the form's window is not shown");
+    // As the window system reports it: the part, in the window's coordinates, to draw again.
+    QExposeEvent exposed(QRegion(clientPart.translated(client->mapTo(form.window(), QPoint(0, 0)))));
+    QCoreApplication::sendEvent(handle, &exposed);
+    processEvents();
+}
+
+QImage Harness::grabClient(Form& form)
+{
+    processEvents();
+    return form.window()->client()->grab().toImage();
 }
 
 void Harness::advance(qint64 ms)

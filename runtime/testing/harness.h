@@ -5,6 +5,7 @@
 #include "controls/form.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <deque>
@@ -62,6 +63,12 @@ public:
     void chooseMenu(Form& form, const QStringList& captions);
     // Closes a form's window with its close box.
     void closeWindow(Form& form);
+    // The desktop events that make a window draw itself afresh: minimise and restore; another
+    // window lying over a part of the client area (pixels) and going away.
+    void minimiseAndRestore(Form& form);
+    void uncover(Form& form, const QRect& clientPart);
+    // The client area's pixels as the screen shows them, printed lines included.
+    static QImage grabClient(Form& form);
 
     QWidget* focusWidget() const;
     Control* focusControl() const;
