@@ -69,6 +69,10 @@ public:
     void uncover(Form& form, const QRect& clientPart);
     // The client area's pixels as the screen shows them, printed lines included.
     static QImage grabClient(Form& form);
+    // Whether the given line (0 the top one, in the form's line height) shows exactly this text
+    // as the form prints it, and nothing else, where no control covers it. An empty text: the
+    // line is bare.
+    static bool showsPrintedLine(Form& form, int line, const QString& text);
 
     QWidget* focusWidget() const;
     Control* focusControl() const;
