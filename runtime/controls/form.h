@@ -189,6 +189,8 @@ private:
                 (self->*m)(e.code, e.shift);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short&, short>>)
                 (self->*m)(e.index, e.code, e.shift);
+            else if constexpr (std::is_same_v<Args, std::tuple<const QString&, short>>)
+                (self->*m)(e.text, e.code);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, float, float>>)
                 (self->*m)(e.button, e.shift, e.x, e.y);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, short, float, float>>)
