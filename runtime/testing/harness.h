@@ -5,6 +5,7 @@
 #include "controls/form.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <deque>
@@ -67,6 +68,16 @@ public:
     void chooseMenu(Form& form, const QStringList& captions);
     // Closes a form's window with its close box.
     void closeWindow(Form& form);
+    // The desktop events that make a window draw itself afresh: minimise and restore; another
+    // window lying over a part of the client area (pixels) and going away.
+    void minimiseAndRestore(Form& form);
+    void uncover(Form& form, const QRect& clientPart);
+    // The client area's pixels as the screen shows them, printed lines included.
+    static QImage grabClient(Form& form);
+    // Whether the given line (0 the top one, in the form's line height) shows exactly this text
+    // as the form prints it, and nothing else, where no control covers it. An empty text: the
+    // line is bare.
+    static bool showsPrintedLine(Form& form, int line, const QString& text);
 
     QWidget* focusWidget() const;
     Control* focusControl() const;
