@@ -194,8 +194,6 @@ void ComboBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        combo_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

@@ -10,6 +10,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/menu.h"
+#include "controls/shape.h"
 #include "controls/timer.h"
 
 #include <QHash>
@@ -49,6 +50,7 @@ const QHash<QString, Maker>& makers()
         {"Frame", make<Frame>},
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
+        {"Shape", make<ShapeControl>},
     };
     return m;
 }

@@ -9,6 +9,7 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/window_hints.h"
 #include "forms/units.h"
 
 #include <QAbstractButton>
@@ -70,6 +71,8 @@ Form::~Form()
 }
 
 QWidget* Form::widget() const { return window_; }
+
+QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr; }
 
 QStringList Form::events() const
 {
@@ -345,6 +348,8 @@ void Form::Show()
 {
     if (unloading_ || Application::ended())
         return;
+    if (!showInTaskbar_)
+        keepOffTaskbar(window_);
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -435,12 +440,12 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         minButton_ = value.toBool();
     else if (name == QLatin1String("ControlBox"))
         controlBox_ = value.toBool();
+    else if (name == QLatin1String("ShowInTaskbar"))
+        showInTaskbar_ = value.toBool();
     else if (name == QLatin1String("StartUpPosition"))
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
         keyPreview_ = value.toBool();
-    else if (name == QLatin1String("Font"))
-        window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -476,6 +481,8 @@ void Form::applyWindowFlags()
         }
         if (borderStyle_ == 4 || borderStyle_ == 5)
             flags |= Qt::Tool;
+        else if (borderStyle_ == 3)
+            flags |= Qt::Dialog;
     }
     window_->setWindowFlags(flags);
     if (!sizable)

@@ -95,6 +95,8 @@ public:
     quint32 ForeColor() const { return foreColor_; }
     void setForeColor(quint32 colour);
     Picture Icon() const;
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    int BorderStyle() const { return borderStyle_; }
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
@@ -129,6 +131,7 @@ public:
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override;
+    QWidget* fontWidget() const override;
 
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
@@ -194,6 +197,7 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool controlBox_ = true;
+    bool showInTaskbar_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
     QPointer<Control> settled_;

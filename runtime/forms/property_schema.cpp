@@ -46,6 +46,7 @@ const QHash<QString, Schema>& schemas()
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
+                                      {"ShowInTaskbar", T::Truth},
                                       {"Picture", T::Text}}});
         k["Label"] = merge({common, colours, caption,
                             Schema{{"AutoSize", T::Truth},
@@ -53,7 +54,8 @@ const QHash<QString, Schema>& schemas()
                                        {"BackStyle", T::Integer},
                                        {"BorderStyle", T::Integer},
                                        {"WordWrap", T::Truth},
-                                       {"UseMnemonic", T::Truth}}});
+                                       {"UseMnemonic", T::Truth},
+                                       {"DragMode", T::Integer}}});
         k["CommandButton"] = merge({common, colours, caption, focusable,
                                     Schema{{"Style", T::Integer},
                                                {"MaskColor", T::Colour},
@@ -93,6 +95,11 @@ const QHash<QString, Schema>& schemas()
                                           {"Style", T::Integer},
                                           {"Sorted", T::Truth},
                                           {"Locked", T::Truth}}});
+        k["Shape"] = Schema{{"Left", T::Integer},        {"Top", T::Integer},         {"Width", T::Integer},
+                            {"Height", T::Integer},      {"Visible", T::Truth},       {"Tag", T::Text},
+                            {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
+                            {"BorderStyle", T::Integer}, {"FillColor", T::Colour},    {"FillStyle", T::Integer},
+                            {"BackColor", T::Colour},    {"BackStyle", T::Integer}};
         return k;
     }();
     return all;
