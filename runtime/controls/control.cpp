@@ -138,6 +138,9 @@ void Control::applyDescription(const ObjectDescription& d)
         else
             applyProperty(key, *it);
     }
+    // A control without a font of its own is in the default face, not in its container's.
+    if (!d.has(QStringLiteral("Font")))
+        applyFont();
     Move(l, t, w, h);
 }
 
