@@ -5,7 +5,9 @@
 #include "values/error.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace rt {
@@ -20,6 +22,23 @@ public:
     {
         owner_->raise(QStringLiteral("DropDown"));
         QComboBox::showPopup();
+    }
+
+    // Leaving the text part, or Enter in it, makes the toolkit pick the entry the text matches
+    // and report it as activated: that is no choice from the list, and raises no Click.
+    bool finishingEdit = false;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        const QScopedValueRollback guard(finishingEdit, true);
+        QComboBox::focusOutEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const QScopedValueRollback guard(finishingEdit, finishingEdit || enter);
+        QComboBox::keyPressEvent(e);
     }
 
 private:
@@ -43,7 +62,10 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
     }
     // Nothing is chosen until the user or code chooses.
     combo_->setCurrentIndex(-1);
-    QObject::connect(combo_, &QComboBox::activated, this, [this] { raise(QStringLiteral("Click")); });
+    QObject::connect(combo_, &QComboBox::activated, this, [this] {
+        if (!static_cast<ComboWidget*>(combo_)->finishingEdit)
+            raise(QStringLiteral("Click"));
+    });
     applyPalette();
 }
 
