@@ -11,6 +11,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/menu.h"
+#include "controls/shape.h"
 #include "controls/timer.h"
 
 #include <QHash>
@@ -51,6 +52,7 @@ const QHash<QString, Maker>& makers()
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
         {"MaskedEdit", make<MaskedEdit>},
+        {"Shape", make<ShapeControl>},
     };
     return m;
 }

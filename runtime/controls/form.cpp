@@ -10,6 +10,7 @@
 #include "controls/menu.h"
 #include "controls/option_button.h"
 #include "controls/print_surface.h"
+#include "controls/window_hints.h"
 #include "forms/units.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,8 @@ Form::~Form()
 }
 
 QWidget* Form::widget() const { return window_; }
+
+QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr; }
 
 QStringList Form::events() const
 {
@@ -362,6 +365,8 @@ void Form::Show()
 {
     if (unloading_ || Application::ended())
         return;
+    if (!showInTaskbar_)
+        keepOffTaskbar(window_);
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -452,6 +457,8 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         minButton_ = value.toBool();
     else if (name == QLatin1String("ControlBox"))
         controlBox_ = value.toBool();
+    else if (name == QLatin1String("ShowInTaskbar"))
+        showInTaskbar_ = value.toBool();
     else if (name == QLatin1String("StartUpPosition"))
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
@@ -460,8 +467,6 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         setAutoRedraw(value.toBool());
     else if (name == QLatin1String("DrawStyle"))
         drawStyle_ = value.toInt();
-    else if (name == QLatin1String("Font"))
-        window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -510,6 +515,8 @@ void Form::applyWindowFlags()
         }
         if (borderStyle_ == 4 || borderStyle_ == 5)
             flags |= Qt::Tool;
+        else if (borderStyle_ == 3)
+            flags |= Qt::Dialog;
     }
     window_->setWindowFlags(flags);
     if (!sizable())

@@ -113,6 +113,8 @@ public:
     quint32 ForeColor() const { return foreColor_; }
     void setForeColor(quint32 colour);
     Picture Icon() const;
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    int BorderStyle() const { return borderStyle_; }
     bool KeyPreview() const { return keyPreview_; }
     // A sizable border lets the user resize the window; the client area follows it.
     bool sizable() const { return borderStyle_ == 2 || borderStyle_ == 5; }
@@ -162,6 +164,7 @@ public:
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override;
+    QWidget* fontWidget() const override;
 
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
@@ -231,6 +234,7 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool controlBox_ = true;
+    bool showInTaskbar_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
     PrintSurface* printSurface_ = nullptr;

@@ -47,6 +47,7 @@ const QHash<QString, Schema>& schemas()
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
+                                      {"ShowInTaskbar", T::Truth},
                                       {"Picture", T::Text}}});
         k["Label"] = merge({common, colours, caption,
                             Schema{{"AutoSize", T::Truth},
@@ -54,7 +55,8 @@ const QHash<QString, Schema>& schemas()
                                        {"BackStyle", T::Integer},
                                        {"BorderStyle", T::Integer},
                                        {"WordWrap", T::Truth},
-                                       {"UseMnemonic", T::Truth}}});
+                                       {"UseMnemonic", T::Truth},
+                                       {"DragMode", T::Integer}}});
         k["CommandButton"] = merge({common, colours, caption, focusable,
                                     Schema{{"Style", T::Integer},
                                                {"MaskColor", T::Colour},
@@ -99,6 +101,11 @@ const QHash<QString, Schema>& schemas()
                                         {"PromptCharacter", T::Text},
                                         {"Text", T::Text},
                                         {"BorderStyle", T::Integer}}});
+        k["Shape"] = Schema{{"Left", T::Integer},        {"Top", T::Integer},         {"Width", T::Integer},
+                            {"Height", T::Integer},      {"Visible", T::Truth},       {"Tag", T::Text},
+                            {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
+                            {"BorderStyle", T::Integer}, {"FillColor", T::Colour},    {"FillStyle", T::Integer},
+                            {"BackColor", T::Colour},    {"BackStyle", T::Integer}};
         return k;
     }();
     return all;
