@@ -11,6 +11,10 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "controls/timer.h"
+#include "controls/drive_list_box.h"
+#include "controls/dir_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/picture_box.h"
 
 #include <QHash>
 
@@ -49,6 +53,10 @@ const QHash<QString, Maker>& makers()
         {"Frame", make<Frame>},
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
+        {"DriveListBox", make<DriveListBox>},
+        {"DirListBox", make<DirListBox>},
+        {"FileListBox", make<FileListBox>},
+        {"PictureBox", make<PictureBox>},
     };
     return m;
 }

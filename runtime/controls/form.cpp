@@ -7,6 +7,7 @@
 #include "controls/frame.h"
 #include "controls/input_router.h"
 #include "controls/label.h"
+#include "controls/mdi_form.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
 #include "forms/units.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -63,6 +65,8 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 Form::~Form()
 {
     controls_.clear();
+    if (mdiFrame_)
+        mdiFrame_->deleteLater();
     if (window_) {
         window_->form_ = nullptr;
         window_->deleteLater();
@@ -338,6 +342,8 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    if (mdiChild_)
+        MDIForm::attach(*this);
     raise(QStringLiteral("Load"));
 }
 
@@ -345,6 +351,10 @@ void Form::Show()
 {
     if (unloading_ || Application::ended())
         return;
+    if (mdiFrame_) {
+        MDIForm::show(*this);
+        return;
+    }
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -357,7 +367,12 @@ void Form::Show()
     window_->activateWindow();
 }
 
-void Form::Hide() { window_->hide(); }
+void Form::Hide()
+{
+    if (mdiFrame_)
+        mdiFrame_->hide();
+    window_->hide();
+}
 
 bool Form::Visible() const { return window_ && window_->isVisible(); }
 
@@ -379,6 +394,8 @@ void Form::Unload()
         return;
     unloading_ = true;
     raise(QStringLiteral("Unload"));
+    if (mdiFrame_)
+        mdiFrame_->hide();
     window_->hide();
     Application::formUnloaded(this);
 }
@@ -439,6 +456,8 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
         keyPreview_ = value.toBool();
+    else if (name == QLatin1String("MDIChild"))
+        mdiChild_ = value.toBool();
     else if (name == QLatin1String("Font"))
         window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Visible"))
@@ -450,6 +469,11 @@ void Form::applyProperty(const QString& name, const QVariant& value)
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
+    if (mdiFrame_) {
+        // A child window's frame takes the size; its client area follows the frame.
+        mdiFrame_->resize(mdiFrame_->size() + client - window_->client()->size());
+        return;
+    }
     window_->client()->setFixedSize(client);
     fitWindowToClient();
     if (placed_ && startUpPosition_ == 0)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMenuBar;
+class QMdiSubWindow;
 
 namespace rt {
 
@@ -86,7 +87,9 @@ public:
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     // Unloads the form: runs its Unload event, closes its window and forgets the instance.
-    void Unload();
+    virtual void Unload();
+    // A child window lives inside the project's parent window (an MDIForm).
+    bool MDIChild() const { return mdiChild_; }
 
     QString Caption() const;
     void setCaption(const QString& caption);
@@ -134,6 +137,7 @@ private:
     Form(const QString& descriptionName, const ObjectDescription& description);
     friend class FormWindow;
     friend class Application;
+    friend class MDIForm;
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
@@ -201,6 +205,8 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    bool mdiChild_ = false;
+    QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };
 
 } // namespace rt

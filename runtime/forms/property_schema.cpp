@@ -93,6 +93,15 @@ const QHash<QString, Schema>& schemas()
                                           {"Style", T::Integer},
                                           {"Sorted", T::Truth},
                                           {"Locked", T::Truth}}});
+        k["DriveListBox"] = merge({common, colours, focusable});
+        k["DirListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}}});
+        k["FileListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}, {"Pattern", T::Text}}});
+        k["PictureBox"] = merge({common, colours, focusable,
+                                 Schema{{"Picture", T::Text}, {"BorderStyle", T::Integer}, {"AutoRedraw", T::Truth}}});
+        k["MDIForm"] = Schema{{"Caption", T::Text},          {"BackColor", T::Colour}, {"Left", T::Integer},
+                              {"Top", T::Integer},           {"Width", T::Integer},    {"Height", T::Integer},
+                              {"Enabled", T::Truth},         {"Visible", T::Truth},    {"Tag", T::Text},
+                              {"StartUpPosition", T::Integer}, {"WindowState", T::Integer}};
         return k;
     }();
     return all;
