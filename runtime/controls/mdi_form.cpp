@@ -109,7 +109,7 @@ void MDIForm::show(Form& child)
         // corner when it would leave the client area.
         const QRect area = parent->area_->viewport()->rect();
         int opened = 0;
-        for (Form* other : parent->children())
+        for (Form* other : parent->childForms())
             if (other != &child)
                 ++opened;
         const int step = cascadeStep(frame);
@@ -129,7 +129,7 @@ void MDIForm::show(Form& child)
     parent->refreshWindowList();
 }
 
-std::vector<Form*> MDIForm::children() const
+std::vector<Form*> MDIForm::childForms() const
 {
     std::vector<Form*> out;
     for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder)) {
@@ -163,7 +163,7 @@ void MDIForm::Unload()
 void MDIForm::Arrange(int arrangement)
 {
     std::vector<QMdiSubWindow*> frames;
-    for (Form* child : children())
+    for (Form* child : childForms())
         if (!child->mdiFrame_->isMinimized())
             frames.push_back(child->mdiFrame_);
     if (frames.empty())
@@ -221,7 +221,7 @@ void MDIForm::refreshWindowList()
             list = m;
     if (!list)
         return;
-    const std::vector<Form*> open = children();
+    const std::vector<Form*> open = childForms();
     if (open.empty())
         return;
     QMenu* menu = list->subMenu();

@@ -29,7 +29,7 @@ public:
     // Minimised children stay where they are.
     void Arrange(int arrangement);
     // The open children, in the order they were opened.
-    std::vector<Form*> children() const;
+    std::vector<Form*> childForms() const;
     Form* ActiveForm() const;
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* frameOf(const Form& child) const;

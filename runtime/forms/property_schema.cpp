@@ -124,6 +124,6 @@ bool propertyType(const QString& kind, const QString& property, PropertyType& ty
 
 QStringList knownKinds() { return schemas().keys(); }
 
-bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
+bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "MDIForm" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
 
 } // namespace rt
