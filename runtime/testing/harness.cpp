@@ -29,7 +29,7 @@ public:
     {
         if (e->type() == QEvent::Show) {
             auto* d = qobject_cast<QDialog*>(o);
-            if (d && d->isModal())
+            if (d && d->isModal() && harness_->answering_)
                 QTimer::singleShot(0, this, [this] { harness_->answerModal(); });
         }
         return false;

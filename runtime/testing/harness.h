@@ -76,6 +76,8 @@ public:
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
     void clearBoxes() { boxes_.clear(); }
+    // Off: modal boxes are left to whoever else answers them (the storm does it at random).
+    void setAnsweringBoxes(bool on) { answering_ = on; }
 
     static void processEvents();
 
@@ -89,6 +91,7 @@ private:
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
     int unexpected_ = 0;
+    bool answering_ = true;
     QObject* watcher_ = nullptr;
     friend class ModalWatcher;
 };
