@@ -39,9 +39,25 @@ private:
     Harness* harness_;
 };
 
+const QString Harness::closeBox = QStringLiteral("\u00d7 close box");
+
 Harness::Harness(const Project& project, const QDateTime& clock)
 {
     Clock::setManual(clock);
+    start(project);
+}
+
+Harness::Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
+                 const QDateTime& clock)
+{
+    Clock::setManual(clock);
+    for (const auto& [button, text] : answersAtStart)
+        answerNextBox(button, text);
+    start(project);
+}
+
+void Harness::start(const Project& project)
+{
     Application::reset();
     watcher_ = new ModalWatcher(this);
     qApp->installEventFilter(watcher_);
@@ -225,6 +241,8 @@ void Harness::answerModal()
         return;
     BoxSeen seen;
     seen.title = dialog->windowTitle();
+    for (Form* f : Application::loadedForms())
+        seen.formShown = seen.formShown || (f->window() && f->window()->isVisible());
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         seen.prompt = box->text();
         switch (box->icon()) {
@@ -259,9 +277,19 @@ void Harness::answerModal()
             for (const QChar c : answer.text)
                 typeCharacter(edit, c);
         }
+        seen.shownText = edit->displayText();
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit)) {
+            seen.accessibleText = iface->text(QAccessible::Value);
+            if (QAccessibleTextInterface* text = iface->textInterface())
+                seen.accessibleText += u'|' + text->text(0, text->characterCount());
+        }
     }
     seen.answeredWith = answer.button;
     boxes_.push_back(seen);
+    if (answer.button == closeBox) {
+        dialog->close();
+        return;
+    }
     for (QAbstractButton* b : buttons)
         if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

@@ -23,6 +23,9 @@ struct BoxSeen
     QString answeredWith;
     bool masked = false;
     QChar maskCharacter; // what a masked input box shows for each typed character
+    QString shownText;      // what an input box's field showed when it was answered
+    QString accessibleText; // its value, "|", its text, as a screen reader got them
+    bool formShown = false; // whether a form's window was on the screen behind the box
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
@@ -32,6 +35,10 @@ class Harness
 public:
     explicit Harness(const Project& project,
                      const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    // For a program whose startup shows boxes before its window: their answers, in order
+    // (button, then the text typed into an input box's field).
+    Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
+            const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -70,7 +77,7 @@ public:
     void advance(qint64 ms);
 
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
-    // a text for an input box's field can be given first.
+    // a text for an input box's field can be given first. closeBox closes the box instead.
     void answerNextBox(const QString& button, const QString& typedText = QString());
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
@@ -78,8 +85,10 @@ public:
     void clearBoxes() { boxes_.clear(); }
 
     static void processEvents();
+    static const QString closeBox;
 
 private:
+    void start(const Project& project);
     void answerModal();
     struct Answer
     {
