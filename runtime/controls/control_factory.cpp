@@ -6,6 +6,7 @@
 #include "controls/frame.h"
 #include "controls/list_box.h"
 #include "controls/option_button.h"
+#include "controls/standard_dialog.h"
 #include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
@@ -49,6 +50,7 @@ const QHash<QString, Maker>& makers()
         {"Frame", make<Frame>},
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
+        {"StandardDialog", make<StandardDialog>},
     };
     return m;
 }

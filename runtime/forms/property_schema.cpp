@@ -93,6 +93,12 @@ const QHash<QString, Schema>& schemas()
                                           {"Style", T::Integer},
                                           {"Sorted", T::Truth},
                                           {"Locked", T::Truth}}});
+        // Not shown at run time: its place on the form is only where it was designed.
+        k["StandardDialog"] = Schema{{"Left", T::Integer},      {"Top", T::Integer},        {"Tag", T::Text},
+                                     {"DialogTitle", T::Text},  {"FileName", T::Text},      {"Filter", T::Text},
+                                     {"FilterIndex", T::Integer}, {"InitDir", T::Text},      {"FontName", T::Text},
+                                     {"FontSize", T::Number},   {"FontBold", T::Truth},     {"FontItalic", T::Truth},
+                                     {"Flags", T::Integer},     {"Color", T::Colour}};
         return k;
     }();
     return all;
