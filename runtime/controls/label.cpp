@@ -134,6 +134,8 @@ QString Label::FontName() const { return label_->font().family(); }
 
 void Label::setFontName(const QString& name)
 {
+    if (name.trimmed().isEmpty())
+        throw RuntimeError::invalidArgument();
     QFont f = label_->font();
     f.setFamily(substituteFace(name));
     // The narrowing belongs to the designed face only.

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -43,7 +44,7 @@ StandardDialog::StandardDialog(Form* form, const ObjectDescription& d, QWidget*)
 
 void StandardDialog::setFontSize(float points)
 {
-    if (!std::isfinite(points) || points < 0 || points > 2048)
+    if (!(points > 0 && points <= 2048))
         throw RuntimeError::invalidArgument();
     fontSize_ = points;
 }
@@ -76,6 +77,7 @@ void StandardDialog::ShowFont()
         initial.setFamily(substituteFace(fontName_));
     if (fontSize_ > 0)
         initial.setPointSizeF(fontSize_);
+    initial.setStretch(QFont::AnyStretch);
     initial.setBold(fontBold_);
     initial.setItalic(fontItalic_);
     initial.setUnderline(fontUnderline_);
@@ -133,16 +135,26 @@ void StandardDialog::showFileDialog(bool save)
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(std::clamp(filterIndex_, 1, int(filters.size())) - 1));
     }
-    dialog.setDirectory(startFolder());
-    if (!fileName_.isEmpty()) {
-        QString name = fileName_;
-        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        dialog.selectFile(name);
-    }
+    // A name with a folder (the last choice) opens in that folder; the name alone is offered,
+    // as typed text, so that what the user types instead replaces it.
+    QString name = fileName_;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo offered(name);
+    dialog.setDirectory(name.contains(QLatin1Char('/')) && offered.absoluteDir().exists()
+                            ? offered.absolutePath()
+                            : startFolder());
+    if (!name.isEmpty())
+        dialog.selectFile(offered.fileName());
     if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    fileName_ = QDir::toNativeSeparators(dialog.selectedFiles().front());
-    fileTitle_ = QFileInfo(dialog.selectedFiles().front()).fileName();
+    // The name the user sees in the name field is the choice: the list may still hold the
+    // offered file selected while another name was typed over it.
+    QString chosen = dialog.selectedFiles().front();
+    if (const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        field && !field->text().isEmpty() && !field->text().contains(QLatin1Char('"')))
+        chosen = QDir::cleanPath(dialog.directory().absoluteFilePath(field->text()));
+    fileName_ = chosen;
+    fileTitle_ = QFileInfo(chosen).fileName();
     if (!filters.isEmpty())
         filterIndex_ = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
 }
@@ -154,6 +166,8 @@ void StandardDialog::ShowSave() { showFileDialog(true); }
 void StandardDialog::ShowPrinter()
 {
     QPrinter printer;
+    // Named after the program: the file offered when the only printer is a PDF file.
+    printer.setDocName(Application::project().title);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("rt_print_dialog"));
     if (run(dialog) == QDialog::Accepted)

@@ -12,7 +12,8 @@ namespace rt {
 // OK (Abrir, Salvar, Imprimir) takes the user's choice into the properties. Cancel, Esc and the
 // close box are no error: the call returns normally and every property keeps the value it had
 // before the dialog, so a handler that reads Color after a cancelled dialog gets the colour it
-// held already (black, 0, if none was ever chosen).
+// held already (black, 0, if none was ever chosen), and the font properties the saved size in
+// the design face, neither bold nor italic.
 //
 // The open and save dialogs only choose a name: nothing is read or written. The print dialog
 // only chooses a printer and options: nothing is printed, and the system's settings stay as
@@ -49,7 +50,7 @@ public:
     void setFontStrikethru(bool strikethru) { fontStrikethru_ = strikethru; }
     QString FontName() const { return fontName_; }
     void setFontName(const QString& name) { fontName_ = name; }
-    // Points; 0 until a size is given or chosen.
+    // Points.
     float FontSize() const { return fontSize_; }
     void setFontSize(float points);
 
@@ -91,8 +92,9 @@ private:
     bool fontItalic_ = false;
     bool fontUnderline_ = false;
     bool fontStrikethru_ = false;
-    QString fontName_;
-    float fontSize_ = 0;
+    // Until the user chooses, the face and size the forms are designed in.
+    QString fontName_ = QStringLiteral("Sans Serif");
+    float fontSize_ = 8.25f;
     QString dialogTitle_;
     QString fileName_;
     QString fileTitle_;

@@ -3,6 +3,7 @@
 #include "values/clock.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -231,7 +232,37 @@ void Harness::advance(qint64 ms)
 
 void Harness::answerNextBox(const QString& button, const QString& typedText)
 {
-    answers_.push_back({button, typedText});
+    answers_.push_back({button, typedText, {}});
+}
+
+void Harness::answerNextBox(const QString& button, std::function<void(QDialog&)> actFirst)
+{
+    answers_.push_back({button, QString(), std::move(actFirst)});
+}
+
+void Harness::clickItem(QAbstractItemView* view, const QString& text)
+{
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, text, 1,
+                             Qt::MatchExactly);
+    if (found.isEmpty())
+        throw std::logic_error(("no item " + text).toStdString());
+    view->scrollTo(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.front()).center());
+    processEvents();
+}
+
+void Harness::retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    // Typed over what is selected: the field is never empty on the way (a file dialog reads an
+    // empty name as its folder).
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar c : text)
+        typeCharacter(field, c);
+    processEvents();
 }
 
 void Harness::answerModal()
@@ -267,7 +298,8 @@ void Harness::answerModal()
         answer = answers_.front();
         answers_.pop_front();
     }
-    if (auto* edit = dialog->findChild<QLineEdit*>()) {
+    auto* edit = dialog->findChild<QLineEdit*>();
+    if (edit && !answer.actFirst) {
         seen.masked = edit->echoMode() == QLineEdit::Password;
         if (seen.masked)
             seen.maskCharacter = QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
@@ -286,12 +318,22 @@ void Harness::answerModal()
     }
     seen.answeredWith = answer.button;
     boxes_.push_back(seen);
+    if (answer.actFirst) {
+        // A user acts in the dialog once it is the active window, its fields taking the focus.
+        dialog->activateWindow();
+        (void)QTest::qWaitForWindowActive(dialog);
+        answer.actFirst(*dialog);
+        // The action may have closed the dialog itself.
+        if (!dialog->isVisible())
+            return;
+        buttons = dialog->findChildren<QAbstractButton*>();
+    }
     if (answer.button == closeBox) {
         dialog->close();
         return;
     }
     for (QAbstractButton* b : buttons)
-        if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
+        if (b->isVisible() && QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
             return;
         }

@@ -8,7 +8,11 @@
 #include <QStringList>
 #include <QTest>
 #include <deque>
+#include <functional>
 
+class QAbstractItemView;
+class QDialog;
+class QLineEdit;
 class QMenu;
 
 namespace rt::testing {
@@ -79,6 +83,12 @@ public:
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
     // a text for an input box's field can be given first. closeBox closes the box instead.
     void answerNextBox(const QString& button, const QString& typedText = QString());
+    // For a dialog with more in it than a field (the standard dialogs): first acts in it as a
+    // user does (real clicks and keys, through the helpers below), then presses the button.
+    void answerNextBox(const QString& button, std::function<void(QDialog&)> actFirst);
+    // Inside a dialog: a click on the list item with this text, a field's text replaced by typing.
+    static void clickItem(QAbstractItemView* view, const QString& text);
+    static void retype(QLineEdit* field, const QString& text);
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
@@ -94,6 +104,7 @@ private:
     {
         QString button;
         QString text;
+        std::function<void(QDialog&)> actFirst;
     };
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
