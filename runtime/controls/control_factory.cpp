@@ -7,6 +7,7 @@
 #include "controls/list_box.h"
 #include "controls/masked_edit.h"
 #include "controls/option_button.h"
+#include "controls/standard_dialog.h"
 #include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
@@ -61,6 +62,7 @@ const QHash<QString, Maker>& makers()
         {"DirListBox", make<DirListBox>},
         {"FileListBox", make<FileListBox>},
         {"PictureBox", make<PictureBox>},
+        {"StandardDialog", make<StandardDialog>},
     };
     return m;
 }

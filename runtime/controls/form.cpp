@@ -57,8 +57,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
         form_->userClose();
 }
 
-Form::Form(const QString& descriptionName) : Form(descriptionName, loadFormDescription(
-                                                                       QStringLiteral(":/forms/%1.json").arg(descriptionName)))
+Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormDescription(descriptionName))
 {
 }
 

@@ -199,6 +199,56 @@ void Label::Move(int left, int top, int width, int height)
         fitToCaption();
 }
 
+QFont Label::Font() const { return label_->font(); }
+
+void Label::setFont(const QFont& font)
+{
+    label_->setFont(font);
+    fitToCaption();
+}
+
+bool Label::FontBold() const { return label_->font().bold(); }
+
+void Label::setFontBold(bool bold)
+{
+    QFont f = label_->font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+bool Label::FontItalic() const { return label_->font().italic(); }
+
+void Label::setFontItalic(bool italic)
+{
+    QFont f = label_->font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+QString Label::FontName() const { return label_->font().family(); }
+
+void Label::setFontName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        throw RuntimeError::invalidArgument();
+    QFont f = label_->font();
+    f.setFamily(substituteFace(name));
+    // The narrowing belongs to the designed face only.
+    f.setStretch(f.family() == QLatin1String("FreeSans") ? 96 : QFont::AnyStretch);
+    setFont(f);
+}
+
+float Label::FontSize() const { return static_cast<float>(label_->font().pointSizeF()); }
+
+void Label::setFontSize(float points)
+{
+    if (!(points > 0 && points <= 2048))
+        throw RuntimeError::invalidArgument();
+    QFont f = label_->font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
 void Label::fitToCaption()
 {
     if (!autoSize_ || fitting_)
@@ -245,6 +295,8 @@ void Label::applyProperty(const QString& name, const QVariant& value)
         label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     else if (name == QLatin1String("DragMode"))
         setDragMode(value.toInt());
+    else if (name == QLatin1String("Font"))
+        label_->setFont(fontFromSpec(value.value<FontSpec>())); // fitted once the geometry is known
     else if (name == QLatin1String("UseMnemonic"))
         ;
     else

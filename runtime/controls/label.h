@@ -38,6 +38,18 @@ public:
     // The outline while a drag is on, else null.
     QWidget* dragOutline() const { return outline_.data(); }
 
+    // The caption's font, one property at a time; an auto-sized label follows each change.
+    QFont Font() const;
+    void setFont(const QFont& font);
+    bool FontBold() const;
+    void setFontBold(bool bold);
+    bool FontItalic() const;
+    void setFontItalic(bool italic);
+    QString FontName() const;
+    void setFontName(const QString& name);
+    float FontSize() const;
+    void setFontSize(float points); // invalid argument (5) unless above 0 and at most 2048
+
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void fontChanged() override { fitToCaption(); }

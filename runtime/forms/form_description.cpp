@@ -3,6 +3,7 @@
 #include "property_schema.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -203,6 +204,31 @@ ObjectDescription loadFormDescription(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw DescriptionError(path, QString(), QString(), QStringLiteral("cannot be read"));
     return parseFormDescription(f.readAll(), path);
+}
+
+namespace {
+QHash<QString, QByteArray>& replacedDescriptions()
+{
+    static QHash<QString, QByteArray> replaced;
+    return replaced;
+}
+} // namespace
+
+ObjectDescription embeddedFormDescription(const QString& name)
+{
+    const QString path = QStringLiteral(":/forms/%1.json").arg(name);
+    const auto replaced = replacedDescriptions().constFind(name);
+    if (replaced != replacedDescriptions().constEnd())
+        return parseFormDescription(*replaced, path);
+    return loadFormDescription(path);
+}
+
+void replaceEmbeddedDescription(const QString& name, const QByteArray& json)
+{
+    if (json.isEmpty())
+        replacedDescriptions().remove(name);
+    else
+        replacedDescriptions().insert(name, json);
 }
 
 } // namespace rt

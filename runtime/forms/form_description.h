@@ -45,6 +45,10 @@ public:
 // Reads and checks one form description (a JSON document). Throws DescriptionError.
 ObjectDescription parseFormDescription(const QByteArray& json, const QString& fileName);
 ObjectDescription loadFormDescription(const QString& path);
+// The description a program embeds as ":/forms/<name>.json", or the one a test put in its place.
+ObjectDescription embeddedFormDescription(const QString& name);
+// Tests: forms of that name are built from this JSON instead (an empty text restores the embedded one).
+void replaceEmbeddedDescription(const QString& name, const QByteArray& json);
 
 } // namespace rt
 

@@ -115,6 +115,12 @@ const QHash<QString, Schema>& schemas()
                               {"Top", T::Integer},           {"Width", T::Integer},    {"Height", T::Integer},
                               {"Enabled", T::Truth},         {"Visible", T::Truth},    {"Tag", T::Text},
                               {"StartUpPosition", T::Integer}, {"WindowState", T::Integer}};
+        // Not shown at run time: its place on the form is only where it was designed.
+        k["StandardDialog"] = Schema{{"Left", T::Integer},      {"Top", T::Integer},        {"Tag", T::Text},
+                                     {"DialogTitle", T::Text},  {"FileName", T::Text},      {"Filter", T::Text},
+                                     {"FilterIndex", T::Integer}, {"InitDir", T::Text},      {"FontName", T::Text},
+                                     {"FontSize", T::Number},   {"FontBold", T::Truth},     {"FontItalic", T::Truth},
+                                     {"Flags", T::Integer},     {"Color", T::Colour}};
         return k;
     }();
     return all;

@@ -4,6 +4,7 @@
 #include "values/clock.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -45,9 +46,25 @@ private:
     Harness* harness_;
 };
 
+const QString Harness::closeBox = QStringLiteral("\u00d7 close box");
+
 Harness::Harness(const Project& project, const QDateTime& clock)
 {
     Clock::setManual(clock);
+    start(project);
+}
+
+Harness::Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
+                 const QDateTime& clock)
+{
+    Clock::setManual(clock);
+    for (const auto& [button, text] : answersAtStart)
+        answerNextBox(button, text);
+    start(project);
+}
+
+void Harness::start(const Project& project)
+{
     Application::reset();
     watcher_ = new ModalWatcher(this);
     qApp->installEventFilter(watcher_);
@@ -341,7 +358,43 @@ void Harness::advance(qint64 ms)
 
 void Harness::answerNextBox(const QString& button, const QString& typedText)
 {
-    answers_.push_back({button, typedText});
+    Answer a;
+    a.button = button;
+    a.text = typedText;
+    answers_.push_back(a);
+}
+
+void Harness::answerNextBox(const QString& button, std::function<void(QDialog&)> actFirst)
+{
+    Answer a;
+    a.button = button;
+    a.actFirst = std::move(actFirst);
+    answers_.push_back(a);
+}
+
+void Harness::clickItem(QAbstractItemView* view, const QString& text)
+{
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, text, 1,
+                             Qt::MatchExactly);
+    if (found.isEmpty())
+        throw std::logic_error(("no item " + text).toStdString());
+    view->scrollTo(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.front()).center());
+    processEvents();
+}
+
+void Harness::retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    // Typed over what is selected: the field is never empty on the way (a file dialog reads an
+    // empty name as its folder).
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar c : text)
+        typeCharacter(field, c);
+    processEvents();
 }
 
 void Harness::answerNextBoxWithKey(Qt::Key key)
@@ -367,6 +420,8 @@ void Harness::answerModal()
         return;
     BoxSeen seen;
     seen.title = dialog->windowTitle();
+    for (Form* f : Application::loadedForms())
+        seen.formShown = seen.formShown || (f->window() && f->window()->isVisible());
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         seen.prompt = box->text();
         switch (box->icon()) {
@@ -391,7 +446,8 @@ void Harness::answerModal()
         answer = answers_.front();
         answers_.pop_front();
     }
-    if (auto* edit = dialog->findChild<QLineEdit*>()) {
+    auto* edit = dialog->findChild<QLineEdit*>();
+    if (edit && !answer.actFirst) {
         seen.masked = edit->echoMode() == QLineEdit::Password;
         if (seen.masked)
             seen.maskCharacter = QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
@@ -400,6 +456,12 @@ void Harness::answerModal()
             edit->selectAll();
             for (const QChar c : answer.text)
                 typeCharacter(edit, c);
+        }
+        seen.shownText = edit->displayText();
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit)) {
+            seen.accessibleText = iface->text(QAccessible::Value);
+            if (QAccessibleTextInterface* text = iface->textInterface())
+                seen.accessibleText += u'|' + text->text(0, text->characterCount());
         }
     }
     seen.answeredWith = answer.button;
@@ -410,6 +472,18 @@ void Harness::answerModal()
     else
         boxes_.push_back(seen);
     retrying_ = false;
+    if (answer.actFirst) {
+        // A user acts in the dialog once it is the active window, its fields taking the focus.
+        dialog->activateWindow();
+        (void)QTest::qWaitForWindowActive(dialog);
+        answer.actFirst(*dialog);
+        // The action may have closed the dialog itself.
+        if (!dialog->isVisible())
+            return;
+        buttons = dialog->findChildren<QAbstractButton*>();
+    }
+    if (answer.button == closeBox)
+        answer.close = true;
     if (answer.key != Qt::Key_unknown || answer.close) {
         QPointer<QDialog> box = dialog;
         if (answer.close) {
@@ -425,7 +499,7 @@ void Harness::answerModal()
         return;
     }
     for (QAbstractButton* b : buttons)
-        if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
+        if (b->isVisible() && QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
             return;
         }

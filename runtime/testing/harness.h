@@ -9,7 +9,11 @@
 #include <QStringList>
 #include <QTest>
 #include <deque>
+#include <functional>
 
+class QAbstractItemView;
+class QDialog;
+class QLineEdit;
 class QMenu;
 
 namespace rt::testing {
@@ -25,6 +29,9 @@ struct BoxSeen
     bool masked = false;
     QChar maskCharacter; // what a masked input box shows for each typed character
     QString accessibleName; // what a screen reader announces for the box
+    QString shownText;      // what an input box's field showed when it was answered
+    QString accessibleText; // its value, "|", its text, as a screen reader got them
+    bool formShown = false; // whether a form's window was on the screen behind the box
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
@@ -34,6 +41,10 @@ class Harness
 public:
     explicit Harness(const Project& project,
                      const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    // For a program whose startup shows boxes before its window: their answers, in order
+    // (button, then the text typed into an input box's field).
+    Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
+            const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -86,12 +97,18 @@ public:
     void advance(qint64 ms);
 
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
-    // a text for an input box's field can be given first.
+    // a text for an input box's field can be given first. closeBox closes the box instead.
     void answerNextBox(const QString& button, const QString& typedText = QString());
     // Answers the next box with a key pressed in it (Esc, Enter) or with its close box. When the
     // box stays open (it has no Cancel answer), the next queued answer is tried on it.
     void answerNextBoxWithKey(Qt::Key key);
     void closeNextBox();
+    // For a dialog with more in it than a field (the standard dialogs): first acts in it as a
+    // user does (real clicks and keys, through the helpers below), then presses the button.
+    void answerNextBox(const QString& button, std::function<void(QDialog&)> actFirst);
+    // Inside a dialog: a click on the list item with this text, a field's text replaced by typing.
+    static void clickItem(QAbstractItemView* view, const QString& text);
+    static void retype(QLineEdit* field, const QString& text);
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
@@ -100,8 +117,10 @@ public:
     void setAnsweringBoxes(bool on) { answering_ = on; }
 
     static void processEvents();
+    static const QString closeBox;
 
 private:
+    void start(const Project& project);
     void answerModal();
     struct Answer
     {
@@ -109,6 +128,7 @@ private:
         QString text;
         Qt::Key key = Qt::Key_unknown;
         bool close = false;
+        std::function<void(QDialog&)> actFirst;
     };
     bool retrying_ = false; // the box on screen refused its last answer
     std::deque<Answer> answers_;

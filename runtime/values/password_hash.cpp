@@ -1,0 +1,82 @@
+#include "password_hash.h"
+
+#include "error.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+void initialise()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw std::runtime_error("the password library could not start");
+}
+
+// The typed text, as UTF-8 in memory that is wiped when it goes.
+class SecretBytes
+{
+public:
+    explicit SecretBytes(const QString& text) : bytes_(text.toUtf8()) {}
+    ~SecretBytes() { sodium_memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
+    SecretBytes(const SecretBytes&) = delete;
+    SecretBytes& operator=(const SecretBytes&) = delete;
+    const char* data() const { return bytes_.constData(); }
+    unsigned long long size() const { return static_cast<unsigned long long>(bytes_.size()); }
+
+private:
+    QByteArray bytes_;
+};
+
+bool wellFormed(const QByteArray& setting)
+{
+    // Only Argon2id, in its text form, of a sane length; anything else is no setting of ours.
+    return setting.startsWith("$argon2id$") && setting.size() < crypto_pwhash_STRBYTES;
+}
+} // namespace
+
+QString hashPassword(const QString& password, HashCost cost)
+{
+    initialise();
+    const SecretBytes secret(password);
+    const bool lowest = cost == HashCost::Lowest;
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, secret.data(), secret.size(),
+                              lowest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              lowest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("out of memory while hashing the password");
+    return QString::fromLatin1(out);
+}
+
+bool isPasswordHash(const QString& setting)
+{
+    const QByteArray s = setting.toLatin1();
+    if (!wellFormed(s) || setting.toLatin1() != setting.toUtf8())
+        return false;
+    initialise();
+    // Reading the cost back proves the parameters parse; -1 means they do not.
+    return crypto_pwhash_str_needs_rehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
+bool passwordMatches(const QString& setting, const QString& typed)
+{
+    if (!isPasswordHash(setting))
+        return false;
+    const QByteArray s = setting.toLatin1();
+    const SecretBytes secret(typed);
+    return crypto_pwhash_str_verify(s.constData(), secret.data(), secret.size()) == 0;
+}
+
+bool verifyPassword(const QString& setting, const QString& typed)
+{
+    if (!isPasswordHash(setting))
+        throw RuntimeError::typeMismatch();
+    return passwordMatches(setting, typed);
+}
+
+} // namespace rt
