@@ -1,3 +1,6 @@
+# The accessibility walk of a program's startup window, built for every program.
+set(FORM_PROGRAM_ACCESSIBILITY_TEST ${CMAKE_CURRENT_LIST_DIR}/../tests/accessibility/startup_window.cpp)
+
 # form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>])
 #
 # Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
@@ -25,6 +28,11 @@ function(form_program)
     list(APPEND forms_abs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
   add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
+
+  add_executable(accessibility_${P_TARGET} ${FORM_PROGRAM_ACCESSIBILITY_TEST})
+  target_link_libraries(accessibility_${P_TARGET} PRIVATE ${lib} rt_testing)
+  add_test(NAME "${P_NAME}.accessibility" COMMAND accessibility_${P_TARGET})
+  set_tests_properties("${P_NAME}.accessibility" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)
 
   set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS "${P_NAME}")
   set_property(GLOBAL PROPERTY FORM_PROGRAM_LIB_${P_TARGET} ${lib})

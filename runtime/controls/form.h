@@ -16,6 +16,10 @@ namespace rt {
 class Form;
 class Menu;
 class CommandButton;
+class Label;
+
+// A caption as it reads: a lone "&" (the access key's mark) dropped, "&&" one ampersand.
+QString captionText(const QString& caption);
 
 // The client area of a form's window: the size the form describes, which a sizable window
 // may grow or shrink; the controls keep their places from its top left corner.
@@ -142,6 +146,14 @@ public:
     // Moves the focus there and, for buttons, options and check boxes, clicks it.
     void useAccessKey(Control* target);
 
+    // The label that names a control without a caption of its own, as a reader of the form
+    // sees it: in the same container, standing at its left on the same row, else just above.
+    Label* labelOf(const Control* control) const;
+    // Gives each control without a caption of its own its label's caption as accessible name.
+    // Applied when the form is built and shown, and when a label's caption or place changes;
+    // a form that creates controls at run time calls it too.
+    void updateAccessibleNames();
+
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
 
@@ -222,6 +234,7 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    bool built_ = false;
 };
 
 } // namespace rt
