@@ -9,6 +9,7 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/print_surface.h"
 #include "forms/units.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     window_ = new FormWindow(this);
     setWidget(window_);
     window_->setWindowIcon(Application::programIcon());
+    printSurface_ = new PrintSurface(window_->client(), window_);
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
     applyPalette();
@@ -514,6 +516,10 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
         keyPreview_ = value.toBool();
+    else if (name == QLatin1String("AutoRedraw"))
+        setAutoRedraw(value.toBool());
+    else if (name == QLatin1String("DrawStyle"))
+        drawStyle_ = value.toInt();
     else if (name == QLatin1String("Font"))
         window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Visible"))

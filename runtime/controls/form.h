@@ -20,6 +20,7 @@ class Label;
 
 // A caption as it reads: a lone "&" (the access key's mark) dropped, "&&" one ampersand.
 QString captionText(const QString& caption);
+class PrintSurface;
 
 // The client area of a form's window: the size the form describes, which a sizable window
 // may grow or shrink; the controls keep their places from its top left corner.
@@ -121,6 +122,19 @@ public:
     bool sizable() const { return borderStyle_ == 2 || borderStyle_ == 5; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
+    // Printing: a line at the print position (twips) in the form's font and ForeColor, then the
+    // position moves to the start of the next line. The form keeps no copy (see NOTES.md).
+    void Print(const QString& text = QString());
+    void Cls();
+    int CurrentX() const { return currentX_; }
+    void setCurrentX(int twips) { currentX_ = twips; }
+    int CurrentY() const { return currentY_; }
+    void setCurrentY(int twips) { currentY_ = twips; }
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool keep);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
+
     // Controls that take part in the tab order, sorted by tab position.
     std::vector<Control*> tabOrder() const;
     // The stops Tab visits now: what can take the focus, an option group once (its chosen
@@ -208,6 +222,8 @@ private:
                 (self->*m)(e.code, e.shift);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short&, short>>)
                 (self->*m)(e.index, e.code, e.shift);
+            else if constexpr (std::is_same_v<Args, std::tuple<const QString&, short>>)
+                (self->*m)(e.text, e.code);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, float, float>>)
                 (self->*m)(e.button, e.shift, e.x, e.y);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, short, float, float>>)
@@ -229,6 +245,10 @@ private:
     bool controlBox_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
+    PrintSurface* printSurface_ = nullptr;
+    int currentX_ = 0, currentY_ = 0;
+    bool autoRedraw_ = false;
+    int drawStyle_ = 0;
     QPointer<Control> settled_;
     bool inTransition_ = false;
     bool loaded_ = false;
