@@ -31,7 +31,12 @@ function(form_program)
   endforeach()
   add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
 
-  add_executable(accessibility_${P_TARGET} ${FORM_PROGRAM_ACCESSIBILITY_TEST})
+  # Compiled once; each program links it with its own project.
+  if(NOT TARGET form_accessibility_walk)
+    add_library(form_accessibility_walk OBJECT ${FORM_PROGRAM_ACCESSIBILITY_TEST})
+    target_link_libraries(form_accessibility_walk PRIVATE rt_testing)
+  endif()
+  add_executable(accessibility_${P_TARGET} $<TARGET_OBJECTS:form_accessibility_walk>)
   target_link_libraries(accessibility_${P_TARGET} PRIVATE ${lib} rt_testing)
   add_test(NAME "${P_NAME}.accessibility" COMMAND accessibility_${P_TARGET})
   set_tests_properties("${P_NAME}.accessibility" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)

@@ -24,8 +24,6 @@
 
 namespace rt {
 
-ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {}
-
 void ClientArea::setDesignedSize(QSize size)
 {
     designed_ = size;
@@ -35,11 +33,14 @@ void ClientArea::setDesignedSize(QSize size)
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (size() != designed_ && form_ && form_->sizable())
-        form_->clientResizedByUser(size());
+    // Asked of the window each time: the form may be gone before its window.
+    auto* window = dynamic_cast<FormWindow*>(parentWidget());
+    Form* form = window ? window->form() : nullptr;
+    if (size() != designed_ && form && form->sizable())
+        form->clientResizedByUser(size());
 }
 
-FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(form, this))
+FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(this))
 {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);

@@ -17,17 +17,17 @@ class Form;
 class Menu;
 class CommandButton;
 class Label;
+class PrintSurface;
 
 // A caption as it reads: a lone "&" (the access key's mark) dropped, "&&" one ampersand.
 QString captionText(const QString& caption);
-class PrintSurface;
 
 // The client area of a form's window: the size the form describes, which a sizable window
 // may grow or shrink; the controls keep their places from its top left corner.
 class ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(Form* form, QWidget* parent);
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
     void setDesignedSize(QSize size);
     QSize sizeHint() const override { return designed_; }
 
@@ -35,7 +35,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Form* form_;
     QSize designed_;
 };
 
