@@ -756,6 +756,23 @@ private slots:
         QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(0)});
     }
 
+    // Leaving a combo box whose text equals an entry chooses nothing, by Tab or by a click
+    // elsewhere; Enter in it neither.
+    void leavingAComboBoxIsNoChoice()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        focus(h, f.cbo_cidade);
+        h.key(Qt::Key_Return);
+        h.key(Qt::Key_Tab);
+        focus(h, f.cbo_cidade);
+        h.key(Qt::Key_A, Qt::ControlModifier);
+        h.type(u"Recife"_qs);
+        h.click(f.txt_nome);
+        QCOMPARE(f.log.filter(QRegularExpression(u"^cbo_cidade.Click"_qs)), QStringList());
+        QCOMPARE(f.cbo_cidade.Text(), u"Recife"_qs);
+    }
+
     void comboBoxChoosingAndEditing()
     {
         Harness h(fixture(), noon);
