@@ -1,3 +1,6 @@
+# The accessibility walk of a program's startup window, built for every program.
+set(FORM_PROGRAM_ACCESSIBILITY_TEST ${CMAKE_CURRENT_LIST_DIR}/../tests/accessibility/startup_window.cpp)
+
 # form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>])
 #
 # Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
@@ -28,6 +31,15 @@ function(form_program)
   endforeach()
   add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
 
+  # Compiled once; each program links it with its own project.
+  if(NOT TARGET form_accessibility_walk)
+    add_library(form_accessibility_walk OBJECT ${FORM_PROGRAM_ACCESSIBILITY_TEST})
+    target_link_libraries(form_accessibility_walk PRIVATE rt_testing)
+  endif()
+  add_executable(accessibility_${P_TARGET} $<TARGET_OBJECTS:form_accessibility_walk>)
+  target_link_libraries(accessibility_${P_TARGET} PRIVATE ${lib} rt_testing)
+  add_test(NAME "${P_NAME}.accessibility" COMMAND accessibility_${P_TARGET})
+  set_tests_properties("${P_NAME}.accessibility" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)
   # The storm: random real keys and clicks, every box answered; short here, long by hand.
   set(storm_main ${CMAKE_CURRENT_BINARY_DIR}/storm_main.cpp)
   file(WRITE ${storm_main}.in

@@ -78,6 +78,9 @@ void Control::Move(int left, int top, int width, int height)
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     geometryChanged();
+    // A place decides which label names which field.
+    if (form_ && form_ != static_cast<QObject*>(this))
+        form_->updateAccessibleNames();
 }
 
 void Control::geometryChanged()

@@ -27,8 +27,6 @@
 
 namespace rt {
 
-ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {}
-
 void ClientArea::setDesignedSize(QSize size)
 {
     designed_ = size;
@@ -38,11 +36,14 @@ void ClientArea::setDesignedSize(QSize size)
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (size() != designed_ && form_ && form_->sizable())
-        form_->clientResizedByUser(size());
+    // Asked of the window each time: the form may be gone before its window.
+    auto* window = dynamic_cast<FormWindow*>(parentWidget());
+    Form* form = window ? window->form() : nullptr;
+    if (size() != designed_ && form && form->sizable())
+        form->clientResizedByUser(size());
 }
 
-FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(form, this))
+FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(this))
 {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
@@ -77,6 +78,8 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+    built_ = true;
+    updateAccessibleNames();
 }
 
 Form::~Form()
@@ -318,6 +321,63 @@ QChar accessLetter(const QString& caption)
 }
 } // namespace
 
+QString captionText(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                out += caption[++i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+Label* Form::labelOf(const Control* control) const
+{
+    // Twips within the container; a label ends at most this far past the control's edge and
+    // stands at most a row above it.
+    constexpr int slack = 60;
+    constexpr int rowGap = 480;
+    const int left = control->Left(), top = control->Top();
+    const int right = left + control->Width(), bottom = top + control->Height();
+    Label* beside = nullptr;
+    Label* above = nullptr;
+    for (const auto& c : controls_) {
+        auto* l = dynamic_cast<Label*>(c.get());
+        if (!l || l == control || l->container() != control->container() || !l->widget() ||
+            l->widget()->isHidden() || captionText(l->Caption()).trimmed().isEmpty())
+            continue;
+        const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();
+        const bool sameRow = l->Top() < bottom && lBottom > top;
+        const bool overColumn = l->Left() < right && lRight > left;
+        if (sameRow && lRight <= left + slack && (!beside || lRight > beside->Left() + beside->Width()))
+            beside = l;
+        else if (overColumn && lBottom <= top + slack && top - lBottom <= rowGap &&
+                 (!above || lBottom > above->Top() + above->Height()))
+            above = l;
+    }
+    return beside ? beside : above;
+}
+
+void Form::updateAccessibleNames()
+{
+    if (!built_)
+        return;
+    for (const auto& c : controls_) {
+        QWidget* w = c->widget();
+        if (!c->takesFocus() || !w || !captionOf(c.get()).isEmpty())
+            continue;
+        const Label* l = labelOf(c.get());
+        const QString name = l ? captionText(l->Caption()) : QString();
+        if (w->accessibleName() != name)
+            w->setAccessibleName(name);
+    }
+}
+
 Control* Form::accessKeyTarget(QChar letter) const
 {
     if (letter.isNull() || !letter.isLetterOrNumber())
@@ -370,6 +430,7 @@ void Form::Show()
 {
     if (unloading_ || Application::ended())
         return;
+    updateAccessibleNames();
     if (!showInTaskbar_)
         keepOffTaskbar(window_);
     if (mdiFrame_) {

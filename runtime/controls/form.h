@@ -17,14 +17,18 @@ namespace rt {
 class Form;
 class Menu;
 class CommandButton;
+class Label;
 class PrintSurface;
+
+// A caption as it reads: a lone "&" (the access key's mark) dropped, "&&" one ampersand.
+QString captionText(const QString& caption);
 
 // The client area of a form's window: the size the form describes, which a sizable window
 // may grow or shrink; the controls keep their places from its top left corner.
 class ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(Form* form, QWidget* parent);
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
     void setDesignedSize(QSize size);
     QSize sizeHint() const override { return designed_; }
 
@@ -32,7 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Form* form_;
     QSize designed_;
 };
 
@@ -161,6 +164,14 @@ public:
     // Moves the focus there and, for buttons, options and check boxes, clicks it.
     void useAccessKey(Control* target);
 
+    // The label that names a control without a caption of its own, as a reader of the form
+    // sees it: in the same container, standing at its left on the same row, else just above.
+    Label* labelOf(const Control* control) const;
+    // Gives each control without a caption of its own its label's caption as accessible name.
+    // Applied when the form is built and shown, and when a label's caption or place changes;
+    // a form that creates controls at run time calls it too.
+    void updateAccessibleNames();
+
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
 
@@ -250,6 +261,7 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    bool built_ = false;
     bool mdiChild_ = false;
     QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "controls/form.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -152,6 +153,7 @@ void Label::setCaption(const QString& caption)
     // "&&" is a literal ampersand; a lone "&" marks the access key, which the label shows underlined.
     label_->setText(caption);
     fitToCaption();
+    parentForm().updateAccessibleNames();
     raise(QStringLiteral("Change"));
 }
 

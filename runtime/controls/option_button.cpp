@@ -3,6 +3,8 @@
 #include "controls/form.h"
 #include "forms/units.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QRadioButton>
 
 namespace rt {
@@ -27,11 +29,58 @@ protected:
         byUser = false;
     }
 };
+// The toolkit announces a checkable button outside its own exclusive groups as a check box;
+// the runtime's groups are exclusive, so the button is a radio button to assistive technology.
+class RadioAccessible : public QAccessibleWidget
+{
+public:
+    explicit RadioAccessible(RadioWidget* radio) : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = radio()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && radio()->accessibleName().isEmpty())
+            return captionText(radio()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        // Pressing it is the user's click: it chooses and raises Click.
+        if (action == pressAction() || action == toggleAction()) {
+            if (radio()->isEnabled())
+                radio()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* radioAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* radio = dynamic_cast<RadioWidget*>(object))
+        return new RadioAccessible(radio);
+    return nullptr;
+}
 } // namespace
 
 OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* parent)
     : Control(form, d), radio_(new RadioWidget(parent))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(radioAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setWidget(radio_);
     // The group is the runtime's: the buttons of one container, whatever widgets lie between.
     radio_->setAutoExclusive(false);

@@ -46,6 +46,26 @@ private slots:
         QCOMPARE(h.focusControl(), &f.txt_letras);
     }
 
+    // A screen reader names each box by the label of its row, though the labels come first in
+    // the tab order.
+    void eachBoxIsNamedByItsRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("letters") << u"txt_letras"_qs << u"Restringir Letras:"_qs;
+        QTest::newRow("digits") << u"txt_numeros"_qs << u"Restringir Números:"_qs;
+        QTest::newRow("symbols") << u"txt_simbolos"_qs << u"Restringir Símbolos:"_qs;
+    }
+
+    void eachBoxIsNamedByItsRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        Harness h(programProject());
+        FrmCrivelta& f = h.form<FrmCrivelta>();
+        QCOMPARE(rt::testing::accessibleName(box(f, name).widget()), label);
+    }
+
     // Each caption grows with its text but ends before its box begins.
     void theCaptionsDoNotRunIntoTheBoxes_data()
     {

@@ -12,6 +12,8 @@
 #include "controls/textbox.h"
 #include "testing/harness.h"
 
+#include <QAccessible>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -754,6 +756,23 @@ private slots:
         QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(0)});
     }
 
+    // Leaving a combo box whose text equals an entry chooses nothing, by Tab or by a click
+    // elsewhere; Enter in it neither.
+    void leavingAComboBoxIsNoChoice()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        focus(h, f.cbo_cidade);
+        h.key(Qt::Key_Return);
+        h.key(Qt::Key_Tab);
+        focus(h, f.cbo_cidade);
+        h.key(Qt::Key_A, Qt::ControlModifier);
+        h.type(u"Recife"_qs);
+        h.click(f.txt_nome);
+        QCOMPARE(f.log.filter(QRegularExpression(u"^cbo_cidade.Click"_qs)), QStringList());
+        QCOMPARE(f.cbo_cidade.Text(), u"Recife"_qs);
+    }
+
     void comboBoxChoosingAndEditing()
     {
         Harness h(fixture(), noon);
@@ -851,6 +870,54 @@ private slots:
         h.key(Qt::Key_F2);
         QCOMPARE(f.log, (QStringList{u"KeyDown 88 0"_qs, u"KeyPress 120"_qs, u"KeyUp 88 0"_qs, u"KeyDown 113 0"_qs,
                                      u"KeyUp 113 0"_qs}));
+    }
+
+    // A field without a caption is named by the label that stands before it on screen, the
+    // access key's "&" left out; a new caption renames it; a field with no label stays unnamed.
+    void fieldsAreNamedByTheirLabels()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome"_qs);
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), QString());
+        f.lbl_nome.setCaption(u"Nome && &Sobrenome"_qs);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome & Sobrenome"_qs);
+        // Moved away from its field, the label names it no more; moved to the next row, it
+        // names the field there.
+        f.lbl_nome.setTop(4200);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
+        f.lbl_nome.setTop(480);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // Captions are names, without the access key's mark.
+        QCOMPARE(rt::testing::accessibleName(f.cmd_sair.widget()), u"Sair"_qs);
+        QCOMPARE(rt::testing::accessibleName(f.chk_lembrar.widget()), u"Lembrar"_qs);
+    }
+
+    // Option buttons are radio buttons to assistive technology, with their state; pressing one
+    // through it is the user's choice.
+    void optionButtonsAreRadioButtons()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QAccessibleInterface* azul = QAccessible::queryAccessibleInterface(f.opt_cor(0).widget());
+        QAccessibleInterface* verde = QAccessible::queryAccessibleInterface(f.opt_cor(1).widget());
+        QCOMPARE(azul->role(), QAccessible::RadioButton);
+        QCOMPARE(azul->text(QAccessible::Name), u"Azul"_qs);
+        QVERIFY(azul->state().checkable);
+        QVERIFY(!azul->state().checked);
+        h.click(f.opt_cor(0));
+        QVERIFY(azul->state().checked);
+        taken(f);
+        QAccessibleActionInterface* action = verde->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        h.processEvents();
+        QCOMPARE(taken(f), QStringList{u"opt_cor.Click 1"_qs});
+        QVERIFY(verde->state().checked);
+        QVERIFY(!azul->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.chk_lembrar.widget())->role(), QAccessible::CheckBox);
     }
 
     // The codes KeyDown and KeyUp hand, with the state of Shift, Ctrl and Alt; a Shift, Ctrl or
