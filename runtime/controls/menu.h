@@ -3,6 +3,7 @@
 #include "controls/control.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -26,6 +27,9 @@ public:
     bool Visible() const override;
     void setVisible(bool visible) override;
 
+    QKeySequence Shortcut() const;
+    void setShortcut(const QString& keys);
+
     Menu* parentMenu() const { return parentMenu_; }
     QAction* action() const { return action_; }
     QMenu* subMenu() const { return subMenu_; }
@@ -35,15 +39,27 @@ protected:
     void geometryChanged() override {}
 
 private:
-    QMenu* ensureSubMenu();
-    void attach(QAction* before);
+    friend class Form;
+    // Where the item stands among its siblings: right below (or above) another one.
+    void moveNextTo(const Menu& neighbour, bool below);
+    // Takes the item off its menu for good.
+    void detach();
+    QWidget* owner() const;
     Menu* parentMenu_;
     QMenuBar* bar_;
     QAction* action_;
     QMenu* subMenu_ = nullptr;
     QString caption_;
     bool checked_ = false;
-    friend class Form;
+};
+
+// Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so
+// that it works wherever the focus is while the window is active.
+class MenuShortcuts : public QObject
+{
+public:
+    static void install();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace rt

@@ -25,6 +25,14 @@ struct BoxSeen
     QChar maskCharacter; // what a masked input box shows for each typed character
 };
 
+// A pop-up menu as the user saw it.
+struct PopupSeen
+{
+    QPoint at; // its top-left corner on the screen
+    QStringList items; // the captions shown, "&" removed; "-" for a separator
+    QString answeredWith;
+};
+
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
 // runtime's clock set, and drives it with real mouse and key events.
 class Harness
@@ -48,6 +56,16 @@ public:
     // Only the press of a click: on a real screen the release of a click that opened a modal
     // box goes to the box, and the window never sees it.
     void press(Control& control, Qt::MouseButton button = Qt::LeftButton);
+    // The pointer as the window system moves and clicks it: through the window that holds the
+    // widget, to whatever lies at that point (a point outside the widget may be given). A button
+    // pressed and not yet released is held during the moves.
+    void moveMouse(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::KeyboardModifiers modifiers = {});
+    void pointerClick(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                      QPoint at = QPoint(-1, -1));
+    void pointerPress(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                      QPoint at = QPoint(-1, -1));
+    void pointerRelease(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
+                        Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint(-1, -1));
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
@@ -77,10 +95,20 @@ public:
     int unexpectedBoxes() const { return unexpected_; }
     void clearBoxes() { boxes_.clear(); }
 
+    // Queues the item a user chooses on the next pop-up menu (by its caption, "&" ignored);
+    // an empty one dismisses it with Esc.
+    void answerNextPopup(const QString& item);
+    const std::vector<PopupSeen>& popups() const { return popups_; }
+
     static void processEvents();
 
 private:
     void answerModal();
+    void answerPopup(QMenu* menu);
+    void pointer(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 QPoint at);
+    std::deque<QString> popupAnswers_;
+    std::vector<PopupSeen> popups_;
     struct Answer
     {
         QString button;
