@@ -512,6 +512,9 @@ void Form::PopupMenu(Menu& menu)
                                              "itens para mostrar")
                                   .arg(menu.Name()));
     items->exec(MouseRouter::pointer());
+    // An item that ended the program leaves the handler that opened the pop-up, too.
+    if (Application::ended())
+        throw EndRequest{};
 }
 
 Menu* Form::menuItemWithShortcut(const QKeySequence& key) const

@@ -18,6 +18,9 @@
 
 using rt::testing::Harness;
 
+// What the pop-up's handlers did, kept beyond the form (an item may end the program).
+QStringList popupTrail;
+
 // Menus, control arrays made at run time and the mouse; the handlers log what they saw.
 class FrmMenus : public rt::Form
 {
@@ -42,6 +45,7 @@ public:
         on(mnu_um, u"Click"_qs, &FrmMenus::mnu_um_Click);
         on(mnu_dois, u"Click"_qs, &FrmMenus::mnu_dois_Click);
         on(mnu_ajuda, u"Click"_qs, &FrmMenus::mnu_ajuda_Click);
+        on(mnu_fim, u"Click"_qs, &FrmMenus::mnu_fim_Click);
     }
 
     rt::TextBox& txt_linha = control<rt::TextBox>(u"txt_linha"_qs);
@@ -60,6 +64,7 @@ public:
     rt::Menu& mnu_um = control<rt::Menu>(u"mnu_um"_qs);
     rt::Menu& mnu_dois = control<rt::Menu>(u"mnu_dois"_qs);
     rt::Menu& mnu_ajuda = control<rt::Menu>(u"mnu_ajuda"_qs);
+    rt::Menu& mnu_fim = control<rt::Menu>(u"mnu_fim"_qs);
 
     QStringList log;
 
@@ -80,6 +85,7 @@ public:
         if (button == 2) {
             PopupMenu(mnu_contexto);
             log << u"PopupMenu returned"_qs;
+            popupTrail << u"PopupMenu returned"_qs;
         }
     }
     void txt_elemento_Change(short index) { log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text()); }
@@ -99,6 +105,11 @@ public:
     void mnu_um_Click() { log << u"mnu_um.Click"_qs; }
     void mnu_dois_Click() { log << u"mnu_dois.Click"_qs; }
     void mnu_ajuda_Click() { log << u"mnu_ajuda.Click"_qs; }
+    void mnu_fim_Click()
+    {
+        popupTrail << u"mnu_fim.Click"_qs;
+        rt::End();
+    }
 };
 
 namespace {
@@ -548,24 +559,33 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("an item") << u"&Dois"_qs << QStringList{u"mnu_dois.Click"_qs, u"PopupMenu returned"_qs};
+        QTest::newRow("an item") << u"&Dois"_qs << QStringList{u"PopupMenu returned"_qs};
         QTest::newRow("dismissed") << QString() << QStringList{u"PopupMenu returned"_qs};
+        // The end operation leaves the handler that opened the pop-up as well.
+        QTest::newRow("an item that ends") << u"&Fim"_qs << QStringList{u"mnu_fim.Click"_qs};
     }
 
     void popupMenuOpensAtThePointer()
     {
         QFETCH(QString, choice);
         QFETCH(QStringList, expected);
+        popupTrail.clear();
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
         h.answerNextPopup(choice);
         QWidget* label = f.lbl_rotulo.widget();
         pointTo(h, f, label, QPoint(7, 4));
+        const QPoint pointer = label->mapToGlobal(QPoint(7, 4));
         h.pointerClick(label, Qt::RightButton, {}, QPoint(7, 4));
         QCOMPARE(h.popups().size(), std::size_t(1));
-        QCOMPARE(h.popups()[0].at, label->mapToGlobal(QPoint(7, 4)));
-        QCOMPARE(h.popups()[0].items, (QStringList{u"Um"_qs, u"Dois"_qs}));
-        QCOMPARE(f.log, expected);
+        QCOMPARE(h.popups()[0].at, pointer);
+        QCOMPARE(h.popups()[0].items, (QStringList{u"Um"_qs, u"Dois"_qs, u"Fim"_qs}));
+        QCOMPARE(popupTrail, expected);
+        if (h.ended())
+            return; // the form is gone
+        // The chosen item's Click ran before PopupMenu returned.
+        QCOMPARE(f.log, choice.isEmpty() ? QStringList{u"PopupMenu returned"_qs}
+                                         : (QStringList{u"mnu_dois.Click"_qs, u"PopupMenu returned"_qs}));
         QVERIFY(!f.mnu_contexto.subMenu()->isVisible());
         // The same items still serve the menu bar.
         f.log.clear();
