@@ -274,6 +274,7 @@ private slots:
         h.chooseMenu(f, {u"&Arquivo"_qs, u"Carregar"_qs});
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes()[0].prompt.contains(u"360"_qs));
+        QVERIFY(h.boxes()[0].prompt.contains(u"txt_elemento(1)"_qs));
         QCOMPARE(h.boxes()[0].icon, 16);
         QCOMPARE(f.log, QStringList{u"carregado"_qs});
         QVERIFY(!h.ended());
