@@ -29,6 +29,8 @@ public:
 
     QKeySequence Shortcut() const;
     void setShortcut(const QString& keys);
+    // A window list: the parent window appends one entry per open child window to this menu.
+    bool WindowList() const { return windowList_; }
 
     Menu* parentMenu() const { return parentMenu_; }
     QAction* action() const { return action_; }
@@ -51,6 +53,7 @@ private:
     QMenu* subMenu_ = nullptr;
     QString caption_;
     bool checked_ = false;
+    bool windowList_ = false;
 };
 
 // Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so
