@@ -1,8 +1,16 @@
 #include "control_array.h"
 
+#include "controls/form.h"
 #include "values/error.h"
 
 namespace rt {
+
+namespace {
+RuntimeError noSuchElement(short index, const QString& name)
+{
+    return RuntimeError(340, QStringLiteral("O elemento %1 da matriz de controles %2 não existe").arg(index).arg(name));
+}
+} // namespace
 
 Control* ControlArrayBase::element(short index) const
 {
@@ -14,7 +22,7 @@ Control& ControlArrayBase::at(short index) const
 {
     if (Control* c = element(index))
         return *c;
-    throw RuntimeError(340, QStringLiteral("O elemento %1 da matriz de controles %2 não existe").arg(index).arg(name_));
+    throw noSuchElement(index, name_);
 }
 
 std::vector<short> ControlArrayBase::indexes() const
@@ -28,6 +36,45 @@ std::vector<short> ControlArrayBase::indexes() const
 short ControlArrayBase::LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
 
 short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+
+Control* ControlArrayBase::pattern() const
+{
+    if (described_.count(0))
+        return element(0);
+    return described_.empty() ? nullptr : element(*described_.begin());
+}
+
+Control& ControlArrayBase::Load(short index)
+{
+    if (index < 0)
+        throw noSuchElement(index, name_);
+    if (element(index))
+        throw RuntimeError(360, QStringLiteral("Objeto já carregado: %1(%2)").arg(name_).arg(index));
+    if (!form_ || !pattern())
+        throw noSuchElement(0, name_);
+    return form_->loadElement(*this, index);
+}
+
+void ControlArrayBase::Unload(short index)
+{
+    if (!element(index))
+        throw noSuchElement(index, name_);
+    if (isDescribed(index))
+        throw RuntimeError(362, QStringLiteral("Não é possível descarregar controles criados na descrição do "
+                                               "formulário: %1(%2)")
+                                    .arg(name_)
+                                    .arg(index));
+    form_->unloadElement(*this, index);
+}
+
+void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& description, Form* form)
+{
+    form_ = form;
+    described_.insert(element->Index());
+    add(element);
+    if (pattern() == element)
+        pattern_ = description;
+}
 
 void ControlArrayBase::add(Control* element)
 {

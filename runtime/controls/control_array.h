@@ -3,6 +3,7 @@
 #include "controls/control.h"
 
 #include <map>
+#include <set>
 
 namespace rt {
 
@@ -21,6 +22,15 @@ public:
     short LBound() const;
     short UBound() const;
 
+    // Makes a new element from element 0, hidden (error 360 if it exists already); destroys
+    // one made that way (error 340 if it does not exist, 362 for one of the description).
+    Control& Load(short index);
+    void Unload(short index);
+    bool isDescribed(short index) const { return described_.count(index) != 0; }
+    // The described element new ones are made from: element 0, else the lowest described one.
+    Control* pattern() const;
+    const ObjectDescription& patternDescription() const { return pattern_; }
+
     void add(Control* element);
     void remove(short index);
     // Binds every element, and every element added later.
@@ -28,9 +38,16 @@ public:
     const std::map<QString, Handler>& handlers() const { return handlers_; }
 
 private:
+    friend class Form;
+    // A described element, as the form builds it.
+    void addDescribed(Control* element, const ObjectDescription& description, Form* form);
+
     QString name_;
+    Form* form_ = nullptr;
     std::map<short, Control*> elements_;
     std::map<QString, Handler> handlers_;
+    std::set<short> described_;
+    ObjectDescription pattern_;
 };
 
 template <class T> class ControlArray : public ControlArrayBase
@@ -38,6 +55,7 @@ template <class T> class ControlArray : public ControlArrayBase
 public:
     using ControlArrayBase::ControlArrayBase;
     T& operator()(short index) const { return static_cast<T&>(at(index)); }
+    T& Load(short index) { return static_cast<T&>(ControlArrayBase::Load(index)); }
 };
 
 } // namespace rt

@@ -9,6 +9,7 @@
 #include "controls/label.h"
 #include "controls/mdi_form.h"
 #include "controls/menu.h"
+#include "controls/mouse_router.h"
 #include "controls/option_button.h"
 #include "controls/print_surface.h"
 #include "controls/window_hints.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -65,6 +67,9 @@ Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormD
 Form::Form(const QString& descriptionName, const ObjectDescription& d)
     : Control(this, d), descriptionName_(descriptionName)
 {
+    // The input router comes first: what it holds back (an abandoned click) reaches neither.
+    MouseRouter::install();
+    MenuShortcuts::install();
     InputRouter::install();
     window_ = new FormWindow(this);
     setWidget(window_);
@@ -116,7 +121,7 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         Control* raw = c.get();
         controls_.push_back(std::move(c));
         if (child.index)
-            addToArray(raw);
+            addToArray(raw, child);
         if (!child.children.isEmpty())
             buildChildren(child, raw, raw->widget());
     }
@@ -129,7 +134,7 @@ void Form::buildMenu(const ObjectDescription& d, Menu* parentMenu)
     Menu* raw = menu.get();
     controls_.push_back(std::move(menu));
     if (d.index)
-        addToArray(raw);
+        addToArray(raw, d);
     for (const ObjectDescription& child : d.children)
         buildMenu(child, raw);
 }
@@ -140,12 +145,84 @@ ControlArrayBase* Form::arrayNamed(const QString& name) const
     return it == arrays_.end() ? nullptr : it->second.get();
 }
 
-void Form::addToArray(Control* element)
+void Form::addToArray(Control* element, const ObjectDescription& description)
 {
     auto& slot = arrays_[element->Name()];
     if (!slot)
         slot = createControlArray(element->kind(), element->Name());
-    slot->add(element);
+    slot->addDescribed(element, description, this);
+}
+
+Control& Form::loadElement(ControlArrayBase& array, short index)
+{
+    Control* pattern = array.pattern();
+    // The pattern's description, where it stands now, as enabled as it is; hidden, last in tab
+    // order. Its text and caption are those of the description: a new element starts blank.
+    ObjectDescription d = array.patternDescription();
+    d.index = index;
+    d.children.clear();
+    d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
+    d.properties.insert(QStringLiteral("Visible"), false);
+    Control* raw = nullptr;
+    if (auto* patternMenu = dynamic_cast<Menu*>(pattern)) {
+        auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
+        menu->applyDescription(d);
+        // Right below the element with the next lower index, else right above the next higher.
+        Menu* neighbour = nullptr;
+        bool below = true;
+        for (short i : array.indexes()) {
+            if (i < index)
+                neighbour = static_cast<Menu*>(array.element(i));
+            else if (!neighbour) {
+                neighbour = static_cast<Menu*>(array.element(i));
+                below = false;
+                break;
+            }
+        }
+        if (neighbour)
+            menu->moveNextTo(*neighbour, below);
+        raw = menu.get();
+        controls_.push_back(std::move(menu));
+    } else {
+        d.properties.insert(QStringLiteral("Left"), pattern->Left());
+        d.properties.insert(QStringLiteral("Top"), pattern->Top());
+        d.properties.insert(QStringLiteral("Width"), pattern->Width());
+        d.properties.insert(QStringLiteral("Height"), pattern->Height());
+        int lastTab = -1;
+        for (const auto& c : controls_)
+            lastTab = std::max(lastTab, c->TabIndex());
+        d.properties.insert(QStringLiteral("TabIndex"), lastTab + 1);
+        QWidget* parentWidget = pattern->widget() ? pattern->widget()->parentWidget() : window_->client();
+        std::unique_ptr<Control> c = createControl(this, d, parentWidget);
+        c->container_ = pattern->container_;
+        c->applyDescription(d);
+        raw = c.get();
+        controls_.push_back(std::move(c));
+    }
+    array.add(raw);
+    return *raw;
+}
+
+void Form::unloadElement(ControlArrayBase& array, short index)
+{
+    Control* c = &array.at(index);
+    array.remove(index);
+    // Gone for the handlers at once; the objects go once the event that unloaded them is over.
+    c->handlers_.clear();
+    const auto it = std::find_if(controls_.begin(), controls_.end(), [c](const auto& p) { return p.get() == c; });
+    std::unique_ptr<Control> owned = std::move(*it);
+    controls_.erase(it);
+    if (settled_ == c)
+        settled_ = nullptr;
+    if (auto* menu = dynamic_cast<Menu*>(c)) {
+        menu->detach();
+    } else if (QWidget* w = c->widget()) {
+        if (intendedFocus() == c)
+            focusNext(false);
+        w->hide();
+        w->deleteLater();
+    }
+    owned.release()->deleteLater();
 }
 
 Control& Form::controlNamed(const QString& name, short index) const
@@ -508,6 +585,30 @@ void Form::setForeColor(quint32 colour)
 Picture Form::Icon() const { return Picture(window_->windowIcon()); }
 
 QMenuBar* Form::menuBar() const { return window_->menuBar(); }
+
+void Form::PopupMenu(Menu& menu)
+{
+    QMenu* items = menu.subMenu();
+    if (!items)
+        throw RuntimeError(5, QStringLiteral("Chamada de procedimento ou argumento inválido: o menu %1 não tem "
+                                             "itens para mostrar")
+                                  .arg(menu.Name()));
+    items->exec(MouseRouter::pointer());
+    // An item that ended the program leaves the handler that opened the pop-up, too.
+    if (Application::ended())
+        throw EndRequest{};
+}
+
+Menu* Form::menuItemWithShortcut(const QKeySequence& key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (const auto& c : controls_)
+        if (auto* m = dynamic_cast<Menu*>(c.get());
+            m && m->action()->shortcut() == key && m->action()->isEnabled() && m->action()->isVisible())
+            return m;
+    return nullptr;
+}
 
 void Form::applyPalette()
 {

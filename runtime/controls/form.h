@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+class QKeySequence;
 class QMenuBar;
 class QMdiSubWindow;
 
@@ -174,6 +175,11 @@ public:
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
+    // Opens a menu's items as a pop-up at the pointer and returns once one is chosen (its Click
+    // has run) or the pop-up is dismissed.
+    void PopupMenu(Menu& menu);
+    // The enabled, visible menu item whose Shortcut is this key, if any.
+    Menu* menuItemWithShortcut(const QKeySequence& key) const;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
@@ -191,7 +197,11 @@ private:
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
     ControlArrayBase* arrayNamed(const QString& name) const;
-    void addToArray(Control* element);
+    void addToArray(Control* element, const ObjectDescription& description);
+    // Control arrays at run time: what ControlArrayBase::Load and Unload do once checked.
+    friend class ControlArrayBase;
+    Control& loadElement(ControlArrayBase& array, short index);
+    void unloadElement(ControlArrayBase& array, short index);
     void applyWindowFlags();
     void placeWindow();
     void fitWindowToClient();

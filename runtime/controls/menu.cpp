@@ -1,5 +1,9 @@
 #include "menu.h"
 
+#include "controls/form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -30,6 +34,31 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
 
 Menu::~Menu() = default;
 
+QWidget* Menu::owner() const
+{
+    if (parentMenu_ && parentMenu_->subMenu_)
+        return parentMenu_->subMenu_;
+    return bar_;
+}
+
+void Menu::moveNextTo(const Menu& neighbour, bool below)
+{
+    QWidget* menu = owner();
+    menu->removeAction(action_);
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(neighbour.action_);
+    QAction* before = below ? actions.value(at + 1, nullptr) : neighbour.action_;
+    menu->insertAction(before, action_);
+}
+
+void Menu::detach()
+{
+    owner()->removeAction(action_);
+    action_->deleteLater();
+    if (subMenu_)
+        subMenu_->deleteLater();
+}
+
 QStringList Menu::events() const { return {"Click"}; }
 
 void Menu::setCaption(const QString& caption)
@@ -49,6 +78,20 @@ void Menu::setChecked(bool checked)
     action_->setChecked(checked);
 }
 
+QKeySequence Menu::Shortcut() const { return action_->shortcut(); }
+
+void Menu::setShortcut(const QString& keys)
+{
+    // "Ctrl+E", "Shift+F5" and the like; anything else is a fault of the description.
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    if (!keys.isEmpty() && (sequence.isEmpty() || sequence.count() != 1 ||
+                            sequence[0].key() == Qt::Key_unknown))
+        throw std::logic_error(QStringLiteral("%1: no shortcut key %2").arg(Name(), keys).toStdString());
+    action_->setShortcut(sequence);
+    // Only while the form's window is active, not while a box or another window is.
+    action_->setShortcutContext(Qt::WindowShortcut);
+}
+
 bool Menu::Enabled() const { return action_->isEnabled(); }
 
 void Menu::setEnabled(bool enabled) { action_->setEnabled(enabled); }
@@ -66,9 +109,37 @@ void Menu::applyProperty(const QString& name, const QVariant& value)
     else if (name == QLatin1String("WindowList"))
         windowList_ = value.toBool();
     else if (name == QLatin1String("Shortcut"))
-        action_->setShortcut(QKeySequence(value.toString()));
+        setShortcut(value.toString());
     else
         Control::applyProperty(name, value);
+}
+
+void MenuShortcuts::install()
+{
+    static MenuShortcuts* filter = nullptr;
+    if (filter)
+        return;
+    filter = new MenuShortcuts;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Alt with a letter stays with the access keys of the controls and the menu bar.
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier))
+        return false;
+    Control* c = Control::fromWidget(static_cast<QWidget*>(watched));
+    const QKeySequence pressed(QKeyCombination(mods, static_cast<Qt::Key>(key->key())));
+    if (!c || !c->parentForm().menuItemWithShortcut(pressed))
+        return false;
+    // Not wanted by the control: the shortcut goes to the menu item.
+    event->ignore();
+    return true;
 }
 
 } // namespace rt

@@ -3,6 +3,7 @@
 #include "controls/control.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -26,6 +27,8 @@ public:
     bool Visible() const override;
     void setVisible(bool visible) override;
 
+    QKeySequence Shortcut() const;
+    void setShortcut(const QString& keys);
     // A window list: the parent window appends one entry per open child window to this menu.
     bool WindowList() const { return windowList_; }
 
@@ -38,8 +41,12 @@ protected:
     void geometryChanged() override {}
 
 private:
-    QMenu* ensureSubMenu();
-    void attach(QAction* before);
+    friend class Form;
+    // Where the item stands among its siblings: right below (or above) another one.
+    void moveNextTo(const Menu& neighbour, bool below);
+    // Takes the item off its menu for good.
+    void detach();
+    QWidget* owner() const;
     Menu* parentMenu_;
     QMenuBar* bar_;
     QAction* action_;
@@ -47,7 +54,15 @@ private:
     QString caption_;
     bool checked_ = false;
     bool windowList_ = false;
-    friend class Form;
+};
+
+// Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so
+// that it works wherever the focus is while the window is active.
+class MenuShortcuts : public QObject
+{
+public:
+    static void install();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace rt

@@ -38,6 +38,9 @@ public:
             auto* d = qobject_cast<QDialog*>(o);
             if (d && d->isModal() && harness_->answering_)
                 QTimer::singleShot(0, this, [this] { harness_->answerModal(); });
+            auto* menu = qobject_cast<QMenu*>(o);
+            if (menu && !harness_->popupAnswers_.empty())
+                QTimer::singleShot(0, menu, [this, menu] { harness_->answerPopup(menu); });
         }
         return false;
     }
@@ -115,6 +118,37 @@ void Harness::press(Control& control, Qt::MouseButton button)
     // Through the window, as the window system delivers it (a right press opens the edit menu).
     QWidget* top = w->window();
     QTest::mousePress(top->windowHandle(), button, {}, w->mapTo(top, w->rect().center()));
+    processEvents();
+}
+
+void Harness::moveMouse(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    pointer(QTest::MouseMove, widget, Qt::NoButton, modifiers, at);
+}
+
+void Harness::pointerClick(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    pointer(QTest::MouseClick, widget, button, modifiers, at);
+}
+
+void Harness::pointerPress(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    pointer(QTest::MousePress, widget, button, modifiers, at);
+}
+
+void Harness::pointerRelease(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    pointer(QTest::MouseRelease, widget, button, modifiers, at);
+}
+
+void Harness::pointer(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button,
+                      Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QWidget* top = widget->window();
+    // Buttons pressed before and not yet released stay held during a move.
+    QTest::mouseEvent(action, top->windowHandle(), button, modifiers, widget->mapTo(top, at));
     processEvents();
 }
 
@@ -504,6 +538,36 @@ void Harness::answerModal()
             return;
         }
     throw std::logic_error(("the box has no button " + answer.button).toStdString());
+}
+
+void Harness::answerNextPopup(const QString& item) { popupAnswers_.push_back(item); }
+
+void Harness::answerPopup(QMenu* menu)
+{
+    if (!menu->isVisible() || popupAnswers_.empty())
+        return;
+    auto strip = [](QString s) { return s.remove(QLatin1Char('&')); };
+    PopupSeen seen;
+    seen.at = menu->geometry().topLeft();
+    for (QAction* a : menu->actions())
+        if (a->isVisible())
+            seen.items << (a->isSeparator() ? QStringLiteral("-") : strip(a->text()));
+    seen.answeredWith = popupAnswers_.front();
+    popupAnswers_.pop_front();
+    popups_.push_back(seen);
+    if (seen.answeredWith.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator() && strip(a->text()) == strip(seen.answeredWith)) {
+            const QPoint at = menu->actionGeometry(a).center();
+            // The pointer travels onto the item before it is clicked, as a user's does.
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+            return;
+        }
+    throw std::logic_error(("the pop-up has no item " + seen.answeredWith).toStdString());
 }
 
 QString accessibleName(QWidget* widget)

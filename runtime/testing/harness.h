@@ -34,6 +34,14 @@ struct BoxSeen
     bool formShown = false; // whether a form's window was on the screen behind the box
 };
 
+// A pop-up menu as the user saw it.
+struct PopupSeen
+{
+    QPoint at; // its top-left corner on the screen
+    QStringList items; // the captions shown, "&" removed; "-" for a separator
+    QString answeredWith;
+};
+
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
 // runtime's clock set, and drives it with real mouse and key events.
 class Harness
@@ -61,6 +69,16 @@ public:
     // Only the press of a click: on a real screen the release of a click that opened a modal
     // box goes to the box, and the window never sees it.
     void press(Control& control, Qt::MouseButton button = Qt::LeftButton);
+    // The pointer as the window system moves and clicks it: through the window that holds the
+    // widget, to whatever lies at that point (a point outside the widget may be given). A button
+    // pressed and not yet released is held during the moves.
+    void moveMouse(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::KeyboardModifiers modifiers = {});
+    void pointerClick(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                      QPoint at = QPoint(-1, -1));
+    void pointerPress(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                      QPoint at = QPoint(-1, -1));
+    void pointerRelease(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
+                        Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint(-1, -1));
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
@@ -116,12 +134,22 @@ public:
     // Off: modal boxes are left to whoever else answers them (the storm does it at random).
     void setAnsweringBoxes(bool on) { answering_ = on; }
 
+    // Queues the item a user chooses on the next pop-up menu (by its caption, "&" ignored);
+    // an empty one dismisses it with Esc.
+    void answerNextPopup(const QString& item);
+    const std::vector<PopupSeen>& popups() const { return popups_; }
+
     static void processEvents();
     static const QString closeBox;
 
 private:
     void start(const Project& project);
     void answerModal();
+    void answerPopup(QMenu* menu);
+    void pointer(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 QPoint at);
+    std::deque<QString> popupAnswers_;
+    std::vector<PopupSeen> popups_;
     struct Answer
     {
         QString button;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+namespace rt {
+
+// Buttons as the mouse events hand them: 1 left, 2 right, 4 middle, summed.
+short mouseButtonsOf(Qt::MouseButtons buttons);
+
+// Raises MouseDown, MouseMove and MouseUp of the control under the pointer (or of the one that
+// holds the pointer while a button is down), with the button, the shift state and the position
+// in twips within the control. The bare form raises the form's own; a disabled control's go to
+// its container.
+class MouseRouter : public QObject
+{
+public:
+    static void install();
+    // Where the pointer is, on the screen: that of the mouse event being handled, else the
+    // cursor's.
+    static QPoint pointer();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace rt

@@ -1,0 +1,599 @@
+#include "app/application.h"
+#include "app/message_box.h"
+#include "controls/command_button.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/menu.h"
+#include "controls/textbox.h"
+#include "forms/units.h"
+#include "testing/harness.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using rt::testing::Harness;
+
+// What the pop-up's handlers did, kept beyond the form (an item may end the program).
+QStringList popupTrail;
+
+// Menus, control arrays made at run time and the mouse; the handlers log what they saw.
+class FrmMenus : public rt::Form
+{
+public:
+    FrmMenus() : rt::Form(u"frm_menus"_qs)
+    {
+        on(*this, u"MouseDown"_qs, &FrmMenus::Form_MouseDown);
+        on(*this, u"MouseMove"_qs, &FrmMenus::Form_MouseMove);
+        on(*this, u"MouseUp"_qs, &FrmMenus::Form_MouseUp);
+        on(cmd_botao, u"Click"_qs, &FrmMenus::cmd_botao_Click);
+        on(cmd_botao, u"MouseDown"_qs, &FrmMenus::cmd_botao_MouseDown);
+        on(cmd_botao, u"MouseMove"_qs, &FrmMenus::cmd_botao_MouseMove);
+        on(cmd_botao, u"MouseUp"_qs, &FrmMenus::cmd_botao_MouseUp);
+        on(lbl_rotulo, u"MouseMove"_qs, &FrmMenus::lbl_rotulo_MouseMove);
+        on(lbl_rotulo, u"MouseUp"_qs, &FrmMenus::lbl_rotulo_MouseUp);
+        on(txt_elemento, u"Change"_qs, &FrmMenus::txt_elemento_Change);
+        on(mnu_item, u"Click"_qs, &FrmMenus::mnu_item_Click);
+        on(mnu_atalho, u"Click"_qs, &FrmMenus::mnu_atalho_Click);
+        on(mnu_desligado, u"Click"_qs, &FrmMenus::mnu_desligado_Click);
+        on(mnu_carregar, u"Click"_qs, &FrmMenus::mnu_carregar_Click);
+        on(mnu_ir, u"Click"_qs, &FrmMenus::mnu_ir_Click);
+        on(mnu_um, u"Click"_qs, &FrmMenus::mnu_um_Click);
+        on(mnu_dois, u"Click"_qs, &FrmMenus::mnu_dois_Click);
+        on(mnu_ajuda, u"Click"_qs, &FrmMenus::mnu_ajuda_Click);
+        on(mnu_fim, u"Click"_qs, &FrmMenus::mnu_fim_Click);
+    }
+
+    rt::TextBox& txt_linha = control<rt::TextBox>(u"txt_linha"_qs);
+    rt::ControlArray<rt::TextBox>& txt_elemento = controlArray<rt::TextBox>(u"txt_elemento"_qs);
+    rt::CommandButton& cmd_botao = control<rt::CommandButton>(u"cmd_botao"_qs);
+    rt::CommandButton& cmd_desligado = control<rt::CommandButton>(u"cmd_desligado"_qs);
+    rt::Label& lbl_rotulo = control<rt::Label>(u"lbl_rotulo"_qs);
+    rt::Menu& mnu_arquivo = control<rt::Menu>(u"mnu_arquivo"_qs);
+    rt::ControlArray<rt::Menu>& mnu_item = controlArray<rt::Menu>(u"mnu_item"_qs);
+    rt::Menu& mnu_atalho = control<rt::Menu>(u"mnu_atalho"_qs);
+    rt::Menu& mnu_desligado = control<rt::Menu>(u"mnu_desligado"_qs);
+    rt::Menu& mnu_carregar = control<rt::Menu>(u"mnu_carregar"_qs);
+    rt::Menu& mnu_navegar = control<rt::Menu>(u"mnu_navegar"_qs);
+    rt::Menu& mnu_ir = control<rt::Menu>(u"mnu_ir"_qs);
+    rt::Menu& mnu_contexto = control<rt::Menu>(u"mnu_contexto"_qs);
+    rt::Menu& mnu_um = control<rt::Menu>(u"mnu_um"_qs);
+    rt::Menu& mnu_dois = control<rt::Menu>(u"mnu_dois"_qs);
+    rt::Menu& mnu_ajuda = control<rt::Menu>(u"mnu_ajuda"_qs);
+    rt::Menu& mnu_fim = control<rt::Menu>(u"mnu_fim"_qs);
+
+    QStringList log;
+
+    static QString mouse(const QString& what, short button, short shift, float x, float y)
+    {
+        return u"%1 %2 %3 %4 %5"_qs.arg(what).arg(button).arg(shift).arg(x).arg(y);
+    }
+    void Form_MouseDown(short b, short s, float x, float y) { log << mouse(u"Form.MouseDown"_qs, b, s, x, y); }
+    void Form_MouseMove(short b, short s, float x, float y) { log << mouse(u"Form.MouseMove"_qs, b, s, x, y); }
+    void Form_MouseUp(short b, short s, float x, float y) { log << mouse(u"Form.MouseUp"_qs, b, s, x, y); }
+    void cmd_botao_Click() { log << u"cmd_botao.Click"_qs; }
+    void cmd_botao_MouseDown(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseDown"_qs, b, s, x, y); }
+    void cmd_botao_MouseMove(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseMove"_qs, b, s, x, y); }
+    void cmd_botao_MouseUp(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseUp"_qs, b, s, x, y); }
+    void lbl_rotulo_MouseMove(short, short, float, float) { log << u"lbl_rotulo.MouseMove"_qs; }
+    void lbl_rotulo_MouseUp(short button, short, float, float)
+    {
+        if (button == 2) {
+            PopupMenu(mnu_contexto);
+            log << u"PopupMenu returned"_qs;
+            popupTrail << u"PopupMenu returned"_qs;
+        }
+    }
+    void txt_elemento_Change(short index) { log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text()); }
+    void mnu_item_Click(short index) { log << u"mnu_item(%1).Click"_qs.arg(index); }
+    void mnu_atalho_Click()
+    {
+        log << u"mnu_atalho.Click"_qs;
+        rt::MsgBox(u"Atalho"_qs);
+    }
+    void mnu_desligado_Click() { log << u"mnu_desligado.Click"_qs; }
+    void mnu_carregar_Click()
+    {
+        txt_elemento.Load(1);
+        log << u"carregado"_qs;
+    }
+    void mnu_ir_Click() { log << u"mnu_ir.Click"_qs; }
+    void mnu_um_Click() { log << u"mnu_um.Click"_qs; }
+    void mnu_dois_Click() { log << u"mnu_dois.Click"_qs; }
+    void mnu_ajuda_Click() { log << u"mnu_ajuda.Click"_qs; }
+    void mnu_fim_Click()
+    {
+        popupTrail << u"mnu_fim.Click"_qs;
+        rt::End();
+    }
+};
+
+namespace {
+rt::Project project() { return {u"Menus"_qs, 1, 0, 0, {rt::formType<FrmMenus>()}}; }
+
+QStringList captions(QWidget* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions())
+        if (a->isVisible())
+            out << (a->isSeparator() ? u"-"_qs : a->text());
+    return out;
+}
+
+// The items of a menu as a screen reader gets them: name, role, disabled.
+struct Item
+{
+    QString name;
+    QAccessible::Role role;
+    bool disabled;
+    QString shortcut;
+};
+std::vector<Item> accessibleItems(QWidget* menu)
+{
+    std::vector<Item> out;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* c = iface->child(i);
+        out.push_back({c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator)});
+    }
+    return out;
+}
+
+// A point of the form's client area, in pixels, from one in twips.
+QPoint pixels(int x, int y) { return QPoint(rt::twipsToPixels(x), rt::twipsToPixels(y)); }
+
+// Brings the pointer to a point of a widget (a move to where it already is raises nothing),
+// then forgets what the handlers logged on the way.
+void pointTo(Harness& h, FrmMenus& f, QWidget* w, QPoint at)
+{
+    h.moveMouse(w, at + QPoint(1, 1));
+    h.moveMouse(w, at);
+    f.log.clear();
+}
+
+// A click delivered at once, as the window system hands it to the window, with no event loop run.
+void clickAtOnce(QWindow* window, QWidget* widget, int timestamp)
+{
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    const QPoint global = widget->window()->mapToGlobal(at);
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, timestamp);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                        timestamp + 10);
+}
+
+// Does something while the next modal box is open, before the user answers it.
+void whileTheNextBoxIsOpen(std::function<void()> action)
+{
+    auto* watcher = new QObject(qApp);
+    struct Filter : QObject
+    {
+        std::function<void()> action;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o) && action) {
+                auto run = std::move(action);
+                action = nullptr;
+                QTimer::singleShot(0, this, [run] { run(); });
+            }
+            return false;
+        }
+    };
+    auto* filter = new Filter;
+    filter->action = std::move(action);
+    filter->setParent(watcher);
+    qApp->installEventFilter(filter);
+}
+} // namespace
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A new element is element 0 as it stands now, hidden, with the array's handlers.
+    void aLoadedElementCopiesElementZero()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.txt_elemento(0).setTop(720);
+        f.txt_elemento(0).setText(u"mudado"_qs);
+        rt::TextBox& novo = f.txt_elemento.Load(1);
+        QCOMPARE(&f.txt_elemento(1), &novo);
+        QCOMPARE(novo.Index(), short(1));
+        QCOMPARE(novo.Left(), 1440);
+        QCOMPARE(novo.Top(), 720);
+        QCOMPARE(novo.Width(), 2400);
+        QCOMPARE(novo.Height(), 615);
+        QVERIFY(novo.MultiLine());
+        QCOMPARE(novo.ScrollBars(), 2);
+        QVERIFY(!novo.Visible());
+        QVERIFY(!novo.widget()->isVisible());
+        // It starts from the described text, not from what element 0 holds now.
+        QCOMPARE(novo.Text(), u"modelo"_qs);
+        QCOMPARE(f.txt_elemento.UBound(), short(1));
+        novo.setTop(2000);
+        novo.setVisible(true);
+        QVERIFY(novo.widget()->isVisible());
+        QCOMPARE(novo.widget()->geometry(),
+                 QRect(pixels(1440, 2000), QSize(rt::twipsToPixels(2400), rt::twipsToPixels(615))));
+        // Typed text raises the array's Change with the new index; a screen reader finds an edit.
+        h.click(novo.widget());
+        h.type(u"x"_qs);
+        QCOMPARE(f.log.last(), u"txt_elemento(1).Change xmodelo"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(novo.widget())->role(), QAccessible::EditableText);
+    }
+
+    void loadAndUnloadRefuseWhatCannotBe_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("error");
+        QTest::newRow("load an element that exists") << u"load 0"_qs << 360;
+        QTest::newRow("load a loaded element again") << u"load 1, load 1"_qs << 360;
+        QTest::newRow("load a negative index") << u"load -1"_qs << 340;
+        QTest::newRow("unload one never loaded") << u"unload 2"_qs << 340;
+        QTest::newRow("unload one already unloaded") << u"load 1, unload 1, unload 1"_qs << 340;
+        QTest::newRow("unload a described element") << u"unload 0"_qs << 362;
+    }
+
+    void loadAndUnloadRefuseWhatCannotBe()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, error);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        const QStringList steps = operation.split(u", "_qs);
+        int raised = 0;
+        for (const QString& step : steps) {
+            const short index = static_cast<short>(step.section(u' ', 1).toInt());
+            try {
+                if (step.startsWith(u"load"_qs))
+                    f.mnu_item.Load(index);
+                else
+                    f.mnu_item.Unload(index);
+            } catch (const rt::RuntimeError& e) {
+                raised = e.Number();
+            }
+        }
+        QCOMPARE(raised, error);
+        // Element 0 is always there.
+        QCOMPARE(f.mnu_item(0).Caption(), u"Item"_qs);
+    }
+
+    // From a handler, the error is the runtime's box, and the program goes on.
+    void loadingTwiceFromAHandlerShowsTheErrorBox()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"Carregar"_qs});
+        QCOMPARE(f.log, QStringList{u"carregado"_qs});
+        h.answerNextBox(u"OK"_qs);
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"Carregar"_qs});
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QVERIFY(h.boxes()[0].prompt.contains(u"360"_qs));
+        QVERIFY(h.boxes()[0].prompt.contains(u"txt_elemento(1)"_qs));
+        QCOMPARE(h.boxes()[0].icon, 16);
+        QCOMPARE(f.log, QStringList{u"carregado"_qs});
+        QVERIFY(!h.ended());
+        QCOMPARE(f.txt_elemento.count(), 2);
+    }
+
+    void newMenuElementsStandBelowThePreviousOne_data()
+    {
+        QTest::addColumn<QString>("operations");
+        QTest::addColumn<QStringList>("menu");
+        const QString rest = u"-,A&talho,Desligado,Carregar"_qs;
+        QTest::newRow("one") << u"load 1"_qs << (u"Item,Item 1,"_qs + rest).split(u',');
+        QTest::newRow("two") << u"load 1, load 2"_qs << (u"Item,Item 1,Item 2,"_qs + rest).split(u',');
+        QTest::newRow("a gap") << u"load 5, load 3"_qs << (u"Item,Item 3,Item 5,"_qs + rest).split(u',');
+        QTest::newRow("the middle one again")
+            << u"load 1, load 2, unload 1, load 1"_qs << (u"Item,Item 1,Item 2,"_qs + rest).split(u',');
+        QTest::newRow("the last one gone") << u"load 1, load 2, unload 2"_qs << (u"Item,Item 1,"_qs + rest).split(u',');
+    }
+
+    void newMenuElementsStandBelowThePreviousOne()
+    {
+        QFETCH(QString, operations);
+        QFETCH(QStringList, menu);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        for (const QString& step : operations.split(u", "_qs)) {
+            const short index = static_cast<short>(step.section(u' ', 1).toInt());
+            if (step.startsWith(u"load"_qs)) {
+                rt::Menu& m = f.mnu_item.Load(index);
+                QVERIFY(!m.Visible()); // hidden until the program shows it
+                m.setCaption(u"Item %1"_qs.arg(index));
+                m.setVisible(true);
+            } else {
+                f.mnu_item.Unload(index);
+            }
+        }
+        h.processEvents();
+        QCOMPARE(captions(f.mnu_arquivo.subMenu()), menu);
+        // A screen reader reads the same items in the same order, without the "&".
+        QStringList read;
+        for (const Item& i : accessibleItems(f.mnu_arquivo.subMenu()))
+            if (i.role != QAccessible::Separator)
+                read << i.name;
+        QStringList shown = menu;
+        shown.removeAll(u"-"_qs);
+        shown.replaceInStrings(u"&"_qs, QString());
+        QCOMPARE(read, shown);
+    }
+
+    // Choosing a new element raises the array's Click with its index.
+    void aNewMenuElementIsChosenWithItsIndex()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::Menu& m = f.mnu_item.Load(7);
+        m.setCaption(u"Sete"_qs);
+        m.setVisible(true);
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"Sete"_qs});
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"Item"_qs});
+        QCOMPARE(f.log, (QStringList{u"mnu_item(7).Click"_qs, u"mnu_item(0).Click"_qs}));
+    }
+
+    void unloadingTheFocusedElementMovesTheFocusOn()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::TextBox& novo = f.txt_elemento.Load(1);
+        novo.setVisible(true);
+        novo.SetFocus();
+        h.processEvents();
+        QCOMPARE(h.focusControl(), &novo);
+        f.txt_elemento.Unload(1);
+        h.processEvents();
+        QVERIFY(h.focusControl());
+        QVERIFY(h.focusControl() != &novo);
+        QCOMPARE(f.txt_elemento.count(), 1);
+        // Its index is free again.
+        QCOMPARE(f.txt_elemento.Load(1).Text(), u"modelo"_qs);
+    }
+
+    // A shortcut works wherever the focus is, also where the focused control has an editing
+    // key of its own on that combination.
+    void shortcutsWorkWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("one-line box") << u"txt_linha"_qs;
+        QTest::newRow("multi-line box") << u"txt_elemento"_qs;
+        QTest::newRow("button") << u"cmd_botao"_qs;
+    }
+
+    void shortcutsWorkWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.txt_linha.setText(u"abc"_qs);
+        f.txt_linha.setSelStart(1);
+        f.controlNamed(focus, focus == u"txt_elemento"_qs ? 0 : -1).SetFocus();
+        f.txt_elemento(0).setVisible(true);
+        f.controlNamed(focus, focus == u"txt_elemento"_qs ? 0 : -1).SetFocus();
+        h.processEvents();
+        h.answerNextBox(u"OK"_qs);
+        h.key(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(f.log, QStringList{u"mnu_atalho.Click"_qs});
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].prompt, u"Atalho"_qs);
+        h.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.log.last(), u"mnu_dois.Click"_qs);
+        // The box's own keys did not move the caret or change a text.
+        QCOMPARE(f.txt_linha.Text(), u"abc"_qs);
+        QCOMPARE(f.txt_elemento(0).Text(), u"modelo"_qs);
+        // A disabled item's shortcut does nothing.
+        h.key(Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!f.log.contains(u"mnu_desligado.Click"_qs));
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // Until the box is answered, the window takes no shortcut and no click.
+    void aModalBoxHoldsBackShortcutsAndClicks()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        QWindow* window = f.window()->windowHandle();
+        whileTheNextBoxIsOpen([&] {
+            // Delivered at once, as the window system would, before the box is answered.
+            for (Qt::Key k : {Qt::Key_S, Qt::Key_E}) {
+                qt_handleKeyEvent(window, QEvent::KeyPress, k, Qt::ControlModifier);
+                qt_handleKeyEvent(window, QEvent::KeyRelease, k, Qt::ControlModifier);
+            }
+            clickAtOnce(window, f.cmd_botao.widget(), 90000);
+            f.log << u"tried"_qs;
+        });
+        h.answerNextBox(u"OK"_qs);
+        h.key(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(f.log, (QStringList{u"mnu_atalho.Click"_qs, u"tried"_qs}));
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        // Answered, the window takes them again.
+        h.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.log.last(), u"mnu_dois.Click"_qs);
+        clickAtOnce(window, f.cmd_botao.widget(), 95000);
+        QCOMPARE(f.log.last(), u"cmd_botao.Click"_qs);
+    }
+
+    // Alt with the letter opens a menu of the bar, or chooses an item without sub-items; a
+    // control's access key comes first.
+    void menuBarAccessKeys_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Arquivo") << QChar(u'a') << u"mnu_arquivo"_qs << QString() << u"cmd_botao"_qs;
+        QTest::newRow("Contexto") << QChar(u'C') << u"mnu_contexto"_qs << QString() << u"cmd_botao"_qs;
+        QTest::newRow("Ajuda chosen") << QChar(u'j') << QString() << u"mnu_ajuda.Click"_qs << u"cmd_botao"_qs;
+        QTest::newRow("the label's N first") << QChar(u'n') << QString() << QString() << u"txt_linha"_qs;
+    }
+
+    void menuBarAccessKeys()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(QString, opened);
+        QFETCH(QString, logged);
+        QFETCH(QString, focus);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.cmd_botao.SetFocus();
+        h.processEvents();
+        h.accessKey(letter);
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (opened.isEmpty()) {
+            QVERIFY(!open);
+        } else {
+            QVERIFY(open);
+            QCOMPARE(open, f.control<rt::Menu>(opened).subMenu());
+            // Esc closes the menu, a second one leaves the menu bar for where the focus was.
+            QTest::keyClick(open, Qt::Key_Escape);
+            h.processEvents();
+            h.key(Qt::Key_Escape);
+        }
+        QCOMPARE(f.log.join(u'|'), logged);
+        QCOMPARE(h.focusControl(), &f.controlNamed(focus));
+    }
+
+    // Every item carries its role, its name without "&", its shortcut and its state.
+    void menusAsAScreenReaderGetsThem()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        const std::vector<Item> items = accessibleItems(f.mnu_arquivo.subMenu());
+        QCOMPARE(items.size(), std::size_t(5));
+        QCOMPARE(items[0].name, u"Item"_qs);
+        QCOMPARE(items[0].role, QAccessible::MenuItem);
+        QCOMPARE(items[1].role, QAccessible::Separator);
+        QCOMPARE(items[2].name, u"Atalho"_qs);
+        QVERIFY(items[2].shortcut.contains(u'E'));
+        QVERIFY(!items[2].disabled);
+        QVERIFY(items[3].disabled);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.mnu_contexto.subMenu())->role(), QAccessible::PopupMenu);
+        std::vector<Item> bar = accessibleItems(f.menuBar());
+        QCOMPARE(bar.size(), std::size_t(4));
+        QCOMPARE(bar[3].name, u"Ajuda"_qs);
+        QCOMPARE(bar[3].role, QAccessible::MenuItem);
+    }
+
+    void mouseUpHandsButtonShiftAndPosition_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << u"1 0"_qs;
+        QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << u"2 0"_qs;
+        QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << u"4 0"_qs;
+        QTest::newRow("shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"1 1"_qs;
+        QTest::newRow("ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << u"2 2"_qs;
+        QTest::newRow("alt") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::AltModifier) << u"4 4"_qs;
+        QTest::newRow("shift ctrl") << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier) << u"1 3"_qs;
+    }
+
+    void mouseUpHandsButtonShiftAndPosition()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, expected);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        // 10 and 5 pixels into the button: 150 and 75 twips.
+        pointTo(h, f, f.cmd_botao.widget(), QPoint(10, 5));
+        h.pointerClick(f.cmd_botao.widget(), button, modifiers, QPoint(10, 5));
+        QStringList want{u"cmd_botao.MouseDown %1 150 75"_qs.arg(expected), u"cmd_botao.MouseUp %1 150 75"_qs.arg(expected)};
+        if (button == Qt::LeftButton)
+            want << u"cmd_botao.Click"_qs; // after MouseUp
+        QCOMPARE(f.log, want);
+        // The same on the bare form, at client coordinates.
+        pointTo(h, f, f.window()->client(), QPoint(20, 300));
+        h.pointerClick(f.window()->client(), button, modifiers, QPoint(20, 300));
+        QCOMPARE(f.log, (QStringList{u"Form.MouseDown %1 300 4500"_qs.arg(expected),
+                                     u"Form.MouseUp %1 300 4500"_qs.arg(expected)}));
+    }
+
+    void mouseMoveGoesToWhatLiesUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("button") << u"cmd_botao"_qs << QStringList{u"cmd_botao.MouseMove 0 0 150 75"_qs};
+        QTest::newRow("bare form") << u"form"_qs << QStringList{u"Form.MouseMove 0 0 300 4500"_qs};
+        QTest::newRow("label") << u"lbl_rotulo"_qs << QStringList{u"lbl_rotulo.MouseMove"_qs};
+        // A disabled control's pointer is the form's, where it lies on the form.
+        QTest::newRow("disabled button") << u"cmd_desligado"_qs << QStringList{u"Form.MouseMove 0 0 3750 1515"_qs};
+        QTest::newRow("menu bar") << u"menu bar"_qs << QStringList{};
+    }
+
+    void mouseMoveGoesToWhatLiesUnderThePointer()
+    {
+        QFETCH(QString, over);
+        QFETCH(QStringList, expected);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        QWidget* w = over == u"form"_qs       ? f.window()->client()
+                     : over == u"menu bar"_qs ? static_cast<QWidget*>(f.menuBar())
+                                              : f.controlNamed(over).widget();
+        const QPoint at = over == u"form"_qs ? QPoint(20, 300) : QPoint(10, 5);
+        // From a point of the bare form.
+        pointTo(h, f, f.window()->client(), QPoint(2, 2));
+        h.moveMouse(w, at);
+        QCOMPARE(f.log, expected);
+    }
+
+    // A button held down keeps the pointer on the control it was pressed on, also beyond its edge.
+    void aPressedButtonHoldsThePointer()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        QWidget* button = f.cmd_botao.widget();
+        pointTo(h, f, button, QPoint(10, 5));
+        h.pointerPress(button, Qt::LeftButton, {}, QPoint(10, 5));
+        h.moveMouse(button, QPoint(-20, 5));
+        h.pointerRelease(button, Qt::LeftButton, {}, QPoint(-20, 5));
+        QCOMPARE(f.log, (QStringList{u"cmd_botao.MouseDown 1 0 150 75"_qs, u"cmd_botao.MouseMove 1 0 -300 75"_qs,
+                                     u"cmd_botao.MouseUp 1 0 -300 75"_qs}));
+    }
+
+    void popupMenuOpensAtThePointer_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("an item") << u"&Dois"_qs << QStringList{u"PopupMenu returned"_qs};
+        QTest::newRow("dismissed") << QString() << QStringList{u"PopupMenu returned"_qs};
+        // The end operation leaves the handler that opened the pop-up as well.
+        QTest::newRow("an item that ends") << u"&Fim"_qs << QStringList{u"mnu_fim.Click"_qs};
+    }
+
+    void popupMenuOpensAtThePointer()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, expected);
+        popupTrail.clear();
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        h.answerNextPopup(choice);
+        QWidget* label = f.lbl_rotulo.widget();
+        pointTo(h, f, label, QPoint(7, 4));
+        const QPoint pointer = label->mapToGlobal(QPoint(7, 4));
+        h.pointerClick(label, Qt::RightButton, {}, QPoint(7, 4));
+        QCOMPARE(h.popups().size(), std::size_t(1));
+        QCOMPARE(h.popups()[0].at, pointer);
+        QCOMPARE(h.popups()[0].items, (QStringList{u"Um"_qs, u"Dois"_qs, u"Fim"_qs}));
+        QCOMPARE(popupTrail, expected);
+        if (h.ended())
+            return; // the form is gone
+        // The chosen item's Click ran before PopupMenu returned.
+        QCOMPARE(f.log, choice.isEmpty() ? QStringList{u"PopupMenu returned"_qs}
+                                         : (QStringList{u"mnu_dois.Click"_qs, u"PopupMenu returned"_qs}));
+        QVERIFY(!f.mnu_contexto.subMenu()->isVisible());
+        // The same items still serve the menu bar.
+        f.log.clear();
+        h.chooseMenu(f, {u"&Contexto"_qs, u"&Um"_qs});
+        QCOMPARE(f.log, QStringList{u"mnu_um.Click"_qs});
+    }
+};
+
+RT_TEST_MAIN(TestMenus)
+#include "test_menus.moc"
