@@ -883,6 +883,7 @@ private slots:
         QTest::newRow("Shift+1 gives !") << int(Qt::Key_Exclam) << shift << 49 << 1 << 1;
         QTest::newRow("Shift+0 gives )") << int(Qt::Key_ParenRight) << shift << 48 << 1 << 1;
         QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
+        QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
@@ -903,6 +904,17 @@ private slots:
         h.keyUp(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         f.log.removeIf([](const QString& line) { return line.startsWith(u"KeyPress"); });
         QCOMPARE(f.log, (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
+    }
+
+    // Sent named keys arrive as the keys themselves.
+    void sentFunctionKeys()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        rt::SendKeys(u"{F1}{F12}{ENTER}"_qs);
+        h.processEvents();
+        QCOMPARE(f.log.join(u" | "),
+                 u"KeyDown 112 0 | KeyUp 112 0 | KeyDown 123 0 | KeyUp 123 0 | KeyDown 13 0 | KeyPress 13 | KeyUp 13 0"_qs);
     }
 
     // A held key repeats KeyDown (and KeyPress) until its single KeyUp.
