@@ -897,6 +897,7 @@ private slots:
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
         QTest::newRow("Ctrl key") << int(Qt::Key_Control) << none << 17 << 2 << 0;
         QTest::newRow("Alt key") << int(Qt::Key_Alt) << none << 18 << 4 << 0;
@@ -917,15 +918,25 @@ private slots:
         QCOMPARE(f.log, (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
     }
 
-    // Sent named keys arrive as the keys themselves.
-    void sentFunctionKeys()
+    // Sent keys arrive as the keys themselves, with Shift (+) and Ctrl (^) held for the next one.
+    void sentKeysAsKeys_data()
     {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("function keys") << "{F1}{F12}" << "KeyDown 112 0 | KeyUp 112 0 | KeyDown 123 0 | KeyUp 123 0";
+        QTest::newRow("Enter") << "~" << "KeyDown 13 0 | KeyPress 13 | KeyUp 13 0";
+        QTest::newRow("Shift") << "+x" << "KeyDown 88 1 | KeyPress 88 | KeyUp 88 1";
+        QTest::newRow("Ctrl") << "^x" << "KeyDown 88 2 | KeyPress 24 | KeyUp 88 2";
+    }
+    void sentKeysAsKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, seen);
         Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
         auto& f = h.form<FrmVazio>();
-        rt::SendKeys(u"{F1}{F12}{ENTER}"_qs);
+        rt::SendKeys(keys);
         h.processEvents();
-        QCOMPARE(f.log.join(u" | "),
-                 u"KeyDown 112 0 | KeyUp 112 0 | KeyDown 123 0 | KeyUp 123 0 | KeyDown 13 0 | KeyPress 13 | KeyUp 13 0"_qs);
+        QCOMPARE(f.log.join(u" | "), seen);
     }
 
     // A held key repeats KeyDown (and KeyPress) until its single KeyUp.
