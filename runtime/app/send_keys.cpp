@@ -93,6 +93,8 @@ std::vector<Stroke> parse(const QString& keys)
         // Ctrl and Alt combinations type no text of their own.
         if (s.modifiers & (Qt::ControlModifier | Qt::AltModifier))
             s.text = s.text.toLower();
+        else if (s.modifiers & Qt::ShiftModifier)
+            s.text = s.text.toUpper(); // "+a" types "A", as Shift with the key does
         for (int n = 0; n < count; ++n)
             out.push_back(s);
     }

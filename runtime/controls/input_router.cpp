@@ -128,7 +128,7 @@ short keyCodeOf(int k, Qt::KeyboardModifiers modifiers)
     default: break;
     }
     // A shifted key is reported as its sign ("!" for Shift+1); its code is the key's own, the
-    // same on the way down and up whichever of the two Shift is released first.
+    // same on the way down and up, whichever of the two keys is let go first.
     switch (k) {
     case Qt::Key_ParenRight: return 48;
     case Qt::Key_Exclam: return 49;

@@ -1,4 +1,5 @@
 #include "frm_mnemonico.h"
+#include "app/app_object.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
@@ -29,6 +30,8 @@ private slots:
     {
         Harness h(programProject());
         FrmMnemonico& f = h.form<FrmMnemonico>();
+        QCOMPARE(rt::App::Title(), u"Mnemônico"_qs);
+        QCOMPARE(QList<int>({rt::App::Major(), rt::App::Minor(), rt::App::Revision()}), QList<int>({1, 0, 0}));
         QCOMPARE(f.Caption(), u"Mnemônico"_qs);
         QCOMPARE(f.window()->windowTitle(), u"Mnemônico"_qs);
         QVERIFY(f.KeyPreview());

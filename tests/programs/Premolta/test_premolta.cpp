@@ -1,4 +1,5 @@
 #include "frm_crivelta.h"
+#include "app/app_object.h"
 #include "testing/harness.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ private slots:
     {
         Harness h(programProject());
         FrmCrivelta& f = h.form<FrmCrivelta>();
+        QCOMPARE(rt::App::Title(), u"Premolta"_qs);
+        QCOMPARE(QList<int>({rt::App::Major(), rt::App::Minor(), rt::App::Revision()}), QList<int>({1, 0, 0}));
         QCOMPARE(f.Caption(), u"Crivelta"_qs);
         QCOMPARE(f.window()->windowTitle(), u"Crivelta"_qs);
         QCOMPARE(f.lbl_mensagem.Caption(), u"Aperte e Solte a Tecla Enter"_qs);

@@ -1,4 +1,5 @@
 #include "frm_saltavo.h"
+#include "app/app_object.h"
 #include "testing/harness.h"
 
 #include <QKeyEvent>
@@ -44,6 +45,8 @@ private slots:
     {
         Harness h(programProject());
         FrmSaltavo& f = h.form<FrmSaltavo>();
+        QCOMPARE(rt::App::Title(), u"Saltavo"_qs);
+        QCOMPARE(QList<int>({rt::App::Major(), rt::App::Minor(), rt::App::Revision()}), QList<int>({1, 0, 0}));
         QCOMPARE(f.Caption(), u"Saltavo"_qs);
         QCOMPARE(f.window()->windowTitle(), u"Saltavo"_qs);
         QCOMPARE(f.lbl_nomecliente.Caption(), u"Nome do Cliente"_qs);
@@ -158,10 +161,16 @@ private slots:
         QCOMPARE(h.focusControl(), &f.cmd_fechar);
         h.key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(h.focusControl(), &f.opt_aprazo);
-        // The arrows choose within the pair; Enter still moves on.
+        // The arrows choose within the pair, coming round at its end; Enter still moves on.
         h.key(Qt::Key_Down);
         QCOMPARE(h.focusControl(), &f.opt_avista);
         QVERIFY(f.opt_avista.Value());
+        h.key(Qt::Key_Down);
+        QCOMPARE(h.focusControl(), &f.opt_aprazo);
+        QVERIFY(f.opt_aprazo.Value());
+        h.key(Qt::Key_Up);
+        QCOMPARE(h.focusControl(), &f.opt_avista);
+        QVERIFY(!f.opt_aprazo.Value());
         h.key(Qt::Key_Return);
         QCOMPARE(h.focusControl(), &f.cmd_fechar);
         QVERIFY(!h.ended());

@@ -31,6 +31,7 @@ public:
     {
         on(*this, u"KeyPress"_qs, &FrmCampos::Form_KeyPress);
         on(*this, u"KeyDown"_qs, &FrmCampos::Form_KeyDown);
+        on(*this, u"KeyUp"_qs, &FrmCampos::Form_KeyUp);
         on(txt_nome, u"KeyPress"_qs, &FrmCampos::txt_nome_KeyPress);
         on(txt_nome, u"KeyDown"_qs, &FrmCampos::txt_nome_KeyDown);
         on(txt_nome, u"KeyUp"_qs, &FrmCampos::txt_nome_KeyUp);
@@ -73,6 +74,7 @@ public:
     QHash<short, short> formKeys;
     bool failInLostFocus = false;
     bool enterAsTab = false;
+    bool logFormKeyUp = false;
 
     void Form_KeyPress(short& KeyAscii)
     {
@@ -84,6 +86,11 @@ public:
         }
     }
     void Form_KeyDown(short& KeyCode, short Shift) { log << u"Form.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void Form_KeyUp(short& KeyCode, short Shift)
+    {
+        if (logFormKeyUp)
+            log << u"Form.KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift);
+    }
     void txt_nome_KeyPress(short& KeyAscii)
     {
         log << u"txt_nome.KeyPress %1"_qs.arg(KeyAscii);
@@ -298,7 +305,7 @@ private slots:
                                  << QStringList{"Form.KeyDown 65 2", "txt_nome.KeyDown 65 2", "Form.KeyPress 1",
                                                 "txt_nome.KeyPress 1", "Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
                                                 "Form.KeyPress 97", "txt_nome.KeyPress 97", "txt_nome.Change a",
-                                                "txt_nome.KeyUp 65 0"};
+                                                "Form.KeyUp 65 0", "txt_nome.KeyUp 65 0"};
     }
     void keyEventsAndPreview()
     {
@@ -307,6 +314,7 @@ private slots:
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
         f.setKeyPreview(preview);
+        f.logFormKeyUp = true;
         taken(f);
         // Ctrl+A selects and types nothing, but its code reaches KeyPress; then a plain "a".
         QTest::keyPress(h.focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -316,6 +324,8 @@ private slots:
         f.log.removeAll(u"txt_nome.KeyDown 17 2"_qs);
         f.log.removeAll(u"Form.KeyDown 17 2"_qs);
         f.log.removeAll(u"txt_nome.KeyUp 17 0"_qs);
+        f.log.removeAll(u"Form.KeyUp 65 2"_qs);
+        f.log.removeAll(u"Form.KeyUp 17 0"_qs);
         h.type(u"a"_qs);
         QCOMPARE(taken(f).join(u" | "), expected.join(u" | "));
     }
@@ -950,8 +960,11 @@ private slots:
         QTest::newRow("Shift+1 gives !") << int(Qt::Key_Exclam) << shift << 49 << 1 << 1;
         QTest::newRow("Shift+0 gives )") << int(Qt::Key_ParenRight) << shift << 48 << 1 << 1;
         QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
+        QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
+        QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
         QTest::newRow("Ctrl key") << int(Qt::Key_Control) << none << 17 << 2 << 0;
         QTest::newRow("Alt key") << int(Qt::Key_Alt) << none << 18 << 4 << 0;
@@ -970,6 +983,27 @@ private slots:
         h.keyUp(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         f.log.removeIf([](const QString& line) { return line.startsWith(u"KeyPress"); });
         QCOMPARE(f.log, (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
+    }
+
+    // Sent keys arrive as the keys themselves, with Shift (+) and Ctrl (^) held for the next one.
+    void sentKeysAsKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("function keys") << "{F1}{F12}" << "KeyDown 112 0 | KeyUp 112 0 | KeyDown 123 0 | KeyUp 123 0";
+        QTest::newRow("Enter") << "~" << "KeyDown 13 0 | KeyPress 13 | KeyUp 13 0";
+        QTest::newRow("Shift") << "+x" << "KeyDown 88 1 | KeyPress 88 | KeyUp 88 1";
+        QTest::newRow("Ctrl") << "^x" << "KeyDown 88 2 | KeyPress 24 | KeyUp 88 2";
+    }
+    void sentKeysAsKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, seen);
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        rt::SendKeys(keys);
+        h.processEvents();
+        QCOMPARE(f.log.join(u" | "), seen);
     }
 
     // A held key repeats KeyDown (and KeyPress) until its single KeyUp.
