@@ -24,7 +24,22 @@
 
 namespace rt {
 
-FormWindow::FormWindow(Form* form) : form_(form), client_(new QWidget(this))
+ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ClientArea::setDesignedSize(QSize size)
+{
+    designed_ = size;
+    updateGeometry();
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != designed_ && form_ && form_->sizable())
+        form_->clientResizedByUser(size());
+}
+
+FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(form, this))
 {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
@@ -456,21 +471,29 @@ void Form::applyProperty(const QString& name, const QVariant& value)
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
-    window_->client()->setFixedSize(client);
-    fitWindowToClient();
-    if (borderStyle_ == 2 || borderStyle_ == 5) {
-        // A sizable window's client area grows with it, from the top left; it never shrinks
-        // below the described size.
+    window_->client()->setDesignedSize(client);
+    if (sizable()) {
+        window_->client()->setMinimumSize(0, 0);
         window_->client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->client()->setFixedSize(client);
     }
+    fitWindowToClient();
     if (placed_ && startUpPosition_ == 0)
         window_->move(twipsToPixels(left_), twipsToPixels(top_));
+}
+
+void Form::clientResizedByUser(QSize pixels)
+{
+    // Width and Height read the client area the user sees.
+    width_ = pixelsToTwips(pixels.width());
+    height_ = pixelsToTwips(pixels.height());
+    window_->client()->setDesignedSize(pixels);
 }
 
 void Form::applyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    const bool sizable = borderStyle_ == 2 || borderStyle_ == 5;
     if (borderStyle_ == 0) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -489,7 +512,7 @@ void Form::applyWindowFlags()
             flags |= Qt::Tool;
     }
     window_->setWindowFlags(flags);
-    if (!sizable)
+    if (!sizable())
         window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

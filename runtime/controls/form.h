@@ -18,12 +18,29 @@ class Menu;
 class CommandButton;
 class PrintSurface;
 
+// The client area of a form's window: the size the form describes, which a sizable window
+// may grow or shrink; the controls keep their places from its top left corner.
+class ClientArea : public QWidget
+{
+public:
+    explicit ClientArea(Form* form, QWidget* parent);
+    void setDesignedSize(QSize size);
+    QSize sizeHint() const override { return designed_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Form* form_;
+    QSize designed_;
+};
+
 // The top-level window of a form; its central widget is the client area.
 class FormWindow : public QMainWindow
 {
 public:
     explicit FormWindow(Form* form);
-    QWidget* client() const { return client_; }
+    ClientArea* client() const { return client_; }
     Form* form() const { return form_; }
 
 protected:
@@ -32,7 +49,7 @@ protected:
 private:
     friend class Form;
     Form* form_;
-    QWidget* client_;
+    ClientArea* client_;
 };
 
 // A form: the window, its controls, its menus. Each program's form is a subclass with its
@@ -97,6 +114,8 @@ public:
     void setForeColor(quint32 colour);
     Picture Icon() const;
     bool KeyPreview() const { return keyPreview_; }
+    // A sizable border lets the user resize the window; the client area follows it.
+    bool sizable() const { return borderStyle_ == 2 || borderStyle_ == 5; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
     // Printing: a line at the print position (twips) in the form's font and ForeColor, then the
@@ -147,6 +166,8 @@ protected:
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
     friend class FormWindow;
+    friend class ClientArea;
+    void clientResizedByUser(QSize pixels);
     friend class Application;
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);

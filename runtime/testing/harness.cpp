@@ -12,11 +12,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -33,7 +35,7 @@ public:
     {
         if (e->type() == QEvent::Show) {
             auto* d = qobject_cast<QDialog*>(o);
-            if (d && d->isModal())
+            if (d && d->isModal() && harness_->answering_)
                 QTimer::singleShot(0, this, [this] { harness_->answerModal(); });
         }
         return false;
@@ -119,6 +121,62 @@ void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
     if (!target)
         throw std::logic_error("no window has the focus");
     QTest::keyClick(target, k, modifiers);
+    processEvents();
+}
+
+namespace {
+QWidget* keyTarget()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    return target;
+}
+
+// The text a key carries, as the keyboard gives it.
+QString textOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return QString();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(static_cast<char16_t>(key));
+        return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return QString(QChar(static_cast<char16_t>(key)));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: return QString();
+    }
+}
+
+void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    QKeyEvent e(type, key, modifiers, textOfKey(key, modifiers), autoRepeat);
+    QApplication::sendEvent(keyTarget(), &e);
+}
+} // namespace
+
+void Harness::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    sendKey(QEvent::KeyPress, key, modifiers, false);
+    processEvents();
+    for (int i = 0; i < repeats; ++i) {
+        sendKey(QEvent::KeyRelease, key, modifiers, true);
+        sendKey(QEvent::KeyPress, key, modifiers, true);
+        processEvents();
+    }
+}
+
+void Harness::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(QEvent::KeyRelease, key, modifiers, false);
     processEvents();
 }
 
@@ -286,6 +344,22 @@ void Harness::answerNextBox(const QString& button, const QString& typedText)
     answers_.push_back({button, typedText});
 }
 
+void Harness::answerNextBoxWithKey(Qt::Key key)
+{
+    Answer a;
+    a.key = key;
+    a.button = QKeySequence(key).toString();
+    answers_.push_back(a);
+}
+
+void Harness::closeNextBox()
+{
+    Answer a;
+    a.close = true;
+    a.button = QStringLiteral("close box");
+    answers_.push_back(a);
+}
+
 void Harness::answerModal()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -329,7 +403,27 @@ void Harness::answerModal()
         }
     }
     seen.answeredWith = answer.button;
-    boxes_.push_back(seen);
+    seen.accessibleName = accessibleName(dialog);
+    // A box that refused a key or its close box is the same box, tried again.
+    if (retrying_ && !boxes_.empty())
+        boxes_.back().answeredWith += QStringLiteral(", ") + answer.button;
+    else
+        boxes_.push_back(seen);
+    retrying_ = false;
+    if (answer.key != Qt::Key_unknown || answer.close) {
+        QPointer<QDialog> box = dialog;
+        if (answer.close) {
+            dialog->close();
+        } else {
+            QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, answer.key);
+        }
+        if (box && box->isVisible()) {
+            retrying_ = true;
+            QTimer::singleShot(0, watcher_, [this] { answerModal(); });
+        }
+        return;
+    }
     for (QAbstractButton* b : buttons)
         if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

@@ -24,6 +24,7 @@ struct BoxSeen
     QString answeredWith;
     bool masked = false;
     QChar maskCharacter; // what a masked input box shows for each typed character
+    QString accessibleName; // what a screen reader announces for the box
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
@@ -52,6 +53,10 @@ public:
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
+    // A key going down and, apart, coming up, as a held key is: while it stays down the
+    // keyboard repeats it, each repeat a release and a press both marked as repeated.
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int repeats = 0);
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Text as an input method commits it (a dead key, then the letter, gives "ã"): no key event
     // carries it, only the committed text sent to the focused widget.
     void compose(const QString& text);
@@ -83,10 +88,16 @@ public:
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
     // a text for an input box's field can be given first.
     void answerNextBox(const QString& button, const QString& typedText = QString());
+    // Answers the next box with a key pressed in it (Esc, Enter) or with its close box. When the
+    // box stays open (it has no Cancel answer), the next queued answer is tried on it.
+    void answerNextBoxWithKey(Qt::Key key);
+    void closeNextBox();
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
     void clearBoxes() { boxes_.clear(); }
+    // Off: modal boxes are left to whoever else answers them (the storm does it at random).
+    void setAnsweringBoxes(bool on) { answering_ = on; }
 
     static void processEvents();
 
@@ -96,10 +107,14 @@ private:
     {
         QString button;
         QString text;
+        Qt::Key key = Qt::Key_unknown;
+        bool close = false;
     };
+    bool retrying_ = false; // the box on screen refused its last answer
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
     int unexpected_ = 0;
+    bool answering_ = true;
     QObject* watcher_ = nullptr;
     friend class ModalWatcher;
 };
