@@ -16,5 +16,5 @@ public:
     rt::Label& lbl_1 = control<rt::Label>(u"lbl_1"_qs);
 
     void msk_datahora_Change();
-    void msk_datahora_EntryError(const QString& InvalidText, short StartPosition);
+    void msk_datahora_EntryError(const QString& refused, short position);
 };
