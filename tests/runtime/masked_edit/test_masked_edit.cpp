@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(a->textInterface()->cursorPosition(), 3);
     }
 
+    // The described colours and tab positions; without colours, the text box's own.
+    void describedProperties()
+    {
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        QCOMPARE(f.msk_data.TabIndex(), 1);
+        QCOMPARE(f.msk_ramal.TabIndex(), 2);
+        QCOMPARE(f.msk_ramal.BackColor(), 0x0000FFFFu);
+        const QPalette ramal = f.msk_ramal.lineEdit()->palette();
+        QCOMPARE(ramal.color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(ramal.color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+        const QPalette data = f.msk_data.lineEdit()->palette();
+        QCOMPARE(data.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        QCOMPARE(data.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+        // As the screen shows it.
+        const QImage shown = f.msk_ramal.widget()->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 6, shown.height() / 2), QColor(Qt::yellow));
+    }
+
     // The edit menu would edit past the mask: there is none.
     void noEditMenu()
     {

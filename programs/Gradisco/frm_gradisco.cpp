@@ -1,0 +1,19 @@
+#include "frm_gradisco.h"
+
+#include "values/conversions.h"
+
+FrmGradisco::FrmGradisco() : rt::Form(u"frm_gradisco"_qs)
+{
+    on(msk_datahora, u"Change"_qs, &FrmGradisco::msk_datahora_Change);
+    on(msk_datahora, u"EntryError"_qs, &FrmGradisco::msk_datahora_EntryError);
+}
+
+// The entry as displayed, then the control's text properties 15 and 20.
+void FrmGradisco::msk_datahora_Change()
+{
+    lbl_1.setCaption(msk_datahora.Text());
+    lbl_2.setCaption(rt::toText(msk_datahora.Member(15)));
+    lbl_3.setCaption(rt::toText(msk_datahora.Member(20)));
+}
+
+void FrmGradisco::msk_datahora_EntryError(const QString&, short) { Print(u"Erro de digitação"_qs); }
