@@ -1,7 +1,9 @@
 # form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>])
 #
 # Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
-# executable named exactly after the deliverable, a check of its descriptions, and its tests.
+# executable named exactly after the deliverable, a check of its descriptions, a storm of random
+# input, and its install with a desktop entry (title and comment from programs/catalog.tsv).
+include(GNUInstallDirs)
 function(form_program)
   cmake_parse_arguments(P "" "TARGET;NAME" "FORMS;SOURCES;TESTS" ${ARGN})
   set(lib prog_${P_TARGET})
@@ -25,6 +27,43 @@ function(form_program)
     list(APPEND forms_abs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
   add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
+
+  # The storm: random real keys and clicks, every box answered; short here, long by hand.
+  set(storm_main ${CMAKE_CURRENT_BINARY_DIR}/storm_main.cpp)
+  file(WRITE ${storm_main}.in
+    "#include \"testing/storm.h\"\n"
+    "rt::Project programProject();\n"
+    "int main(int argc, char** argv) { return rtStormMain(argc, argv, programProject()); }\n")
+  configure_file(${storm_main}.in ${storm_main} COPYONLY)
+  add_executable(storm_${P_TARGET} ${storm_main})
+  target_link_libraries(storm_${P_TARGET} PRIVATE ${lib} rt_testing)
+  add_test(NAME "${P_NAME}.storm" COMMAND storm_${P_TARGET})
+  set_tests_properties("${P_NAME}.storm" PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8;STORM_EVENTS=${FORMS_STORM_EVENTS}"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 600)
+
+  # Installed: the program and its entry in the desktop's menu.
+  file(STRINGS ${CMAKE_SOURCE_DIR}/programs/catalog.tsv catalog ENCODING UTF-8)
+  set(entry "")
+  foreach(line ${catalog})
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 0 name)
+    if(name STREQUAL P_NAME)
+      list(GET fields 1 title)
+      list(GET fields 2 comment)
+      set(entry "[Desktop Entry]\nType=Application\nName=${title}\nComment=${comment}\nIcon=formsuite\nCategories=Education;Development;\nTerminal=false\n")
+    endif()
+  endforeach()
+  if(entry STREQUAL "")
+    message(FATAL_ERROR "${P_NAME} has no line in programs/catalog.tsv")
+  endif()
+  install(TARGETS ${P_TARGET} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  string(TOLOWER "formsuite-${P_TARGET}.desktop" desktop)
+  install(CODE "
+    set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+    file(MAKE_DIRECTORY \"\${dir}\")
+    file(WRITE \"\${dir}/${desktop}\" \"${entry}Exec=\\\"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${P_NAME}\\\"\\n\")
+    message(STATUS \"Installing: \${dir}/${desktop}\")")
 
   set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS "${P_NAME}")
   set_property(GLOBAL PROPERTY FORM_PROGRAM_LIB_${P_TARGET} ${lib})

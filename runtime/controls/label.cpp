@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace rt {
 
@@ -17,6 +19,17 @@ public:
     LabelWidget(Label* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
 
 protected:
+    // A plain label draws "&" as it stands; ours underlines the access key's letter instead,
+    // as buttons and options do, and "&&" shows one ampersand.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        int flags = int(alignment()) | Qt::TextShowMnemonic;
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QLabel::mouseReleaseEvent(e);

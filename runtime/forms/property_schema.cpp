@@ -43,6 +43,7 @@ const QHash<QString, Schema>& schemas()
                                       {"StartUpPosition", T::Integer},
                                       {"KeyPreview", T::Truth},
                                       {"AutoRedraw", T::Truth},
+                                      {"DrawStyle", T::Integer},
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
@@ -93,6 +94,11 @@ const QHash<QString, Schema>& schemas()
                                           {"Style", T::Integer},
                                           {"Sorted", T::Truth},
                                           {"Locked", T::Truth}}});
+        k["MaskedEdit"] = merge({common, colours, focusable,
+                                 Schema{{"InputMask", T::Text},
+                                        {"PromptCharacter", T::Text},
+                                        {"Text", T::Text},
+                                        {"BorderStyle", T::Integer}}});
         return k;
     }();
     return all;

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "forms/units.h"
 #include "values/clock.h"
 
 #include <QAbstractButton>
@@ -7,7 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QExposeEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +35,7 @@ public:
     {
         if (e->type() == QEvent::Show) {
             auto* d = qobject_cast<QDialog*>(o);
-            if (d && d->isModal())
+            if (d && d->isModal() && harness_->answering_)
                 QTimer::singleShot(0, this, [this] { harness_->answerModal(); });
         }
         return false;
@@ -116,6 +121,62 @@ void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
     if (!target)
         throw std::logic_error("no window has the focus");
     QTest::keyClick(target, k, modifiers);
+    processEvents();
+}
+
+namespace {
+QWidget* keyTarget()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    return target;
+}
+
+// The text a key carries, as the keyboard gives it.
+QString textOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return QString();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(static_cast<char16_t>(key));
+        return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return QString(QChar(static_cast<char16_t>(key)));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: return QString();
+    }
+}
+
+void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    QKeyEvent e(type, key, modifiers, textOfKey(key, modifiers), autoRepeat);
+    QApplication::sendEvent(keyTarget(), &e);
+}
+} // namespace
+
+void Harness::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    sendKey(QEvent::KeyPress, key, modifiers, false);
+    processEvents();
+    for (int i = 0; i < repeats; ++i) {
+        sendKey(QEvent::KeyRelease, key, modifiers, true);
+        sendKey(QEvent::KeyPress, key, modifiers, true);
+        processEvents();
+    }
+}
+
+void Harness::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(QEvent::KeyRelease, key, modifiers, false);
     processEvents();
 }
 
@@ -206,6 +267,70 @@ void Harness::closeWindow(Form& form)
     // The close box asks the window to close, as the window system does.
     form.window()->close();
     processEvents();
+}
+
+void Harness::minimiseAndRestore(Form& form)
+{
+    form.window()->showMinimized();
+    processEvents();
+    form.window()->showNormal();
+    processEvents();
+}
+
+void Harness::uncover(Form& form, const QRect& clientPart)
+{
+    QWidget* client = form.window()->client();
+    QWindow* handle = form.window()->windowHandle();
+    if (!handle)
+        throw std::logic_error("the form's window is not shown");
+    // As the window system reports it: the part, in the window's coordinates, to draw again.
+    QExposeEvent exposed(QRegion(clientPart.translated(client->mapTo(form.window(), QPoint(0, 0)))));
+    QCoreApplication::sendEvent(handle, &exposed);
+    processEvents();
+}
+
+QImage Harness::grabClient(Form& form)
+{
+    processEvents();
+    return form.window()->client()->grab().toImage();
+}
+
+bool Harness::showsPrintedLine(Form& form, int line, const QString& text)
+{
+    QWidget* client = form.window()->client();
+    const QImage shown = grabClient(form).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QFont font = client->font();
+    const QFontMetrics metrics(font, client);
+    const QRect band(0, line * metrics.height(), client->width(), metrics.height());
+    // The line drawn as the form draws it: glyphs on a clear layer, laid over the background.
+    QImage layer(client->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setFont(font);
+        p.setPen(colourFromValue(form.ForeColor()));
+        p.drawText(QRect(band.topLeft(), QSize(metrics.horizontalAdvance(text) + metrics.maxWidth(), band.height())),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    QImage expected(client->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(colourFromValue(form.BackColor()));
+    {
+        QPainter p(&expected);
+        p.drawImage(QPoint(0, 0), layer);
+    }
+    QRegion covered;
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            covered += child->geometry();
+    for (int y = band.top(); y <= band.bottom() && y < shown.height(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (covered.contains(QPoint(x, y)))
+                continue;
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6)
+                return false;
+        }
+    return true;
 }
 
 void Harness::advance(qint64 ms)

@@ -337,6 +337,12 @@ private slots:
                  QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120), rt::twipsToPixels(1200), rt::twipsToPixels(375)));
         QCOMPARE(rt::testing::accessibleName(f.cmd_box.widget()), u"Caixa"_qs);
         QVERIFY(!(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // A fixed border keeps the window at its size.
+        const QSize before = f.window()->size();
+        f.window()->resize(before * 2);
+        h.processEvents();
+        QCOMPARE(f.window()->size(), before);
+        QCOMPARE(f.Width(), 4500);
     }
 
     // Widths the forms were designed with for captions that size themselves: in the runtime's

@@ -1,0 +1,240 @@
+#include "storm.h"
+
+#include "harness.h"
+#include "values/clock.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+namespace rt::testing {
+
+namespace {
+
+// Keys a user reaches for: letters, digits, signs, editing and moving keys.
+const Qt::Key kPlainKeys[] = {
+    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
+    Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End,     Qt::Key_Backspace,
+    Qt::Key_Delete, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,    Qt::Key_F4,
+};
+const char kTyped[] = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789,.-+/:*()!?@#$%&= ";
+
+class Storm : public QObject
+{
+public:
+    Storm(quint32 seed, StormFigures& figures) : random_(seed), figures_(figures) {}
+
+    // Answers a modal box the way a hurried user does: a few keys, then a button, then closing it.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto* d = qobject_cast<QDialog*>(o);
+            if (d && d->isModal())
+                QTimer::singleShot(0, this, [this, d = QPointer<QDialog>(d)] { answer(d, 0); });
+            // a menu may run a loop of its own (a scroll bar's), where the storm cannot reach it
+            if (auto* m = qobject_cast<QMenu*>(o))
+                QTimer::singleShot(0, this, [this, m = QPointer<QMenu>(m)] { leave(m, 0); });
+        }
+        return false;
+    }
+
+    void leave(QPointer<QMenu> menu, int attempt)
+    {
+        if (!menu || !menu->isVisible())
+            return;
+        if (attempt < 3) {
+            const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Right};
+            QTest::keyClick(menu.data(), keys[random_.bounded(int(std::size(keys)))]);
+        } else {
+            menu->close();
+        }
+        if (menu && menu->isVisible())
+            QTimer::singleShot(0, this, [this, menu, attempt] { leave(menu, attempt + 1); });
+    }
+
+    void answer(QPointer<QDialog> dialog, int attempt)
+    {
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (attempt == 0)
+            ++figures_.boxesAnswered;
+        if (attempt < 3 && random_.bounded(2) == 0) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.data();
+            QTest::keyClick(target, kTyped[random_.bounded(int(sizeof kTyped - 1))]);
+        } else if (attempt < 4) {
+            const auto buttons = dialog->findChildren<QAbstractButton*>();
+            QList<QAbstractButton*> usable;
+            for (QAbstractButton* b : buttons)
+                if (b->isVisible() && b->isEnabled())
+                    usable << b;
+            if (!usable.isEmpty()) {
+                QAbstractButton* b = usable[random_.bounded(int(usable.size()))];
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            }
+        } else {
+            dialog->reject(); // a box that no button closed (a file dialog with nothing chosen)
+        }
+        if (dialog && dialog->isVisible())
+            QTimer::singleShot(0, this, [this, dialog, attempt] { answer(dialog, attempt + 1); });
+    }
+
+    QWindow* target() const
+    {
+        // Only a window that is still among the shown ones: a closed pop-up menu can linger as the
+        // active pop-up with its window already gone.
+        auto shown = [](QWidget* w) -> QWindow* {
+            if (!w || !w->isVisible())
+                return nullptr;
+            QWindow* window = w->window()->windowHandle();
+            return window && QGuiApplication::topLevelWindows().contains(window) && window->isVisible() ? window
+                                                                                                         : nullptr;
+        };
+        if (QWindow* w = shown(QApplication::activePopupWidget()))
+            return w;
+        if (QWindow* w = shown(QApplication::activeWindow()))
+            return w;
+        for (Form* f : Application::loadedForms())
+            if (QWindow* w = shown(f->window()))
+                return w;
+        return nullptr;
+    }
+
+    void one()
+    {
+        // QTest delivers what is pending before its own event: let a closed menu go first, so
+        // that the window chosen below is still there when the event reaches it.
+        Harness::processEvents();
+        Harness::processEvents();
+        QWindow* window = target();
+        if (!window) {
+            Harness::processEvents();
+            return;
+        }
+        const int kind = random_.bounded(100);
+        const QSize size = window->size();
+        const QPoint at(random_.bounded(qMax(1, size.width())), random_.bounded(qMax(1, size.height())));
+        if (kind < 35) {
+            key(window, Qt::Key(0), kTyped[random_.bounded(int(sizeof kTyped - 1))], {});
+        } else if (kind < 55) {
+            key(window, kPlainKeys[random_.bounded(int(std::size(kPlainKeys)))], 0, {});
+        } else if (kind < 62) {
+            key(window, Qt::Key(0), char('a' + random_.bounded(26)), Qt::AltModifier);
+        } else if (kind < 67) {
+            key(window, Qt::Key(0), "acvxzeanpsf"[random_.bounded(11)], Qt::ControlModifier);
+        } else if (kind < 88) {
+            const Qt::MouseButton button = random_.bounded(10) < 8 ? Qt::LeftButton
+                                          : random_.bounded(2)     ? Qt::RightButton
+                                                                   : Qt::MiddleButton;
+            click(window, button, at, false);
+        } else if (kind < 93) {
+            click(window, Qt::LeftButton, at, true);
+        } else if (kind < 97) {
+            QTest::mouseMove(window, at);
+        } else {
+            Harness::processEvents();
+            Clock::advance(random_.bounded(1, 3000));
+        }
+        Harness::processEvents();
+    }
+
+private:
+    // Press and release as two events, as a user's are: the press may close the very window
+    // (a button that ends the program), and then the release goes nowhere.
+    static void key(QWindow* window, Qt::Key code, char ascii, Qt::KeyboardModifiers modifiers)
+    {
+        QString text;
+        if (ascii) {
+            code = Qt::Key(QChar(ascii).toUpper().unicode());
+            if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+                text = QString(QChar(ascii));
+        }
+        QPointer<QWindow> w(window);
+        auto send = [&w](QEvent::Type type, int k, Qt::KeyboardModifiers mods, const QString& t = QString()) {
+            if (!w)
+                return;
+            // the window system's own way in (what QTest uses), one event at a time
+            qt_handleKeyEvent(w.data(), type, k, mods, t);
+            Harness::processEvents();
+        };
+        const int modifierKey = modifiers & Qt::AltModifier ? Qt::Key_Alt
+                                : modifiers & Qt::ControlModifier ? Qt::Key_Control
+                                                                  : 0;
+        if (modifierKey)
+            send(QEvent::KeyPress, modifierKey, modifiers);
+        send(QEvent::KeyPress, code, modifiers, text);
+        send(QEvent::KeyRelease, code, modifiers, text);
+        if (modifierKey)
+            send(QEvent::KeyRelease, modifierKey, {});
+    }
+    static void click(QWindow* window, Qt::MouseButton button, QPoint at, bool twice)
+    {
+        QPointer<QWindow> w(window);
+        QTest::mouseMove(window, at);
+        for (int i = 0; i < (twice ? 2 : 1) && w; ++i) {
+            QTest::mousePress(w.data(), button, {}, at);
+            if (w)
+                QTest::mouseRelease(w.data(), button, {}, at);
+        }
+        if (twice && w)
+            QTest::mouseDClick(w.data(), button, {}, at);
+    }
+
+    QRandomGenerator random_;
+    StormFigures& figures_;
+};
+
+} // namespace
+
+StormFigures runStorm(const Project& project, quint32 seed, int events)
+{
+    StormFigures figures;
+    Storm storm(seed, figures);
+    qApp->installEventFilter(&storm);
+    auto start = [&] {
+        auto h = std::make_unique<Harness>(project);
+        h->setAnsweringBoxes(false);
+        return h;
+    };
+    auto harness = start();
+    for (int i = 0; i < events; ++i) {
+        if (Application::ended() || Application::loadedForms().empty()) {
+            harness.reset();
+            harness = start();
+            ++figures.restarts;
+        }
+        storm.one();
+        ++figures.events;
+    }
+    harness.reset();
+    qApp->removeEventFilter(&storm);
+    return figures;
+}
+
+} // namespace rt::testing
+
+int rtStormMain(int argc, char** argv, const rt::Project& project)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rt::Application::setUpLook();
+    rt::Application::setTesting(true);
+    quint32 seed = argc > 1 ? QByteArray(argv[1]).toUInt() : qEnvironmentVariableIntValue("STORM_SEED");
+    if (seed == 0)
+        seed = 20261222;
+    int events = argc > 2 ? QByteArray(argv[2]).toInt() : qEnvironmentVariableIntValue("STORM_EVENTS");
+    if (events <= 0)
+        events = 2000;
+    std::printf("storm of %s: seed %u, %d events\n", qPrintable(project.title), seed, events);
+    std::fflush(stdout);
+    const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events);
+    std::printf("came through: %d events, %d restarts, %d boxes answered\n", f.events, f.restarts, f.boxesAnswered);
+    return 0;
+}

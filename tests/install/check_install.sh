@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the suite into a fresh prefix and starts a program from its desktop entry there.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -f "$prefix/share/icons/hicolor/48x48/apps/formsuite.png" ] || fail "no icon"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/formsuite.svg" ] || fail "no scalable icon"
+ls "$prefix"/lib*/libformruntime.so.* >/dev/null 2>&1 || fail "no runtime library"
+
+# every program built has its executable and a complete desktop entry
+while IFS=$'\t' read -r name title comment; do
+  [[ -z "$name" || "$name" == \#* ]] && continue
+  [ -d "$source/programs/$name" ] || continue
+  [ -x "$prefix/bin/$name" ] || fail "$name: not installed"
+  entry=$(grep -lx "Exec=\"$prefix/bin/$name\"" "$prefix"/share/applications/*.desktop) || fail "$name: no desktop entry"
+  for line in "Type=Application" "Name=$title" "Comment=$comment" "Icon=formsuite"; do
+    grep -qxF "$line" "$entry" || fail "$name: '$line' missing in $entry"
+  done
+done < "$source/programs/catalog.tsv"
+
+# a program started from its entry runs on the installed runtime, not the build's
+entry=$(grep -l '^Name=Relógio$' "$prefix"/share/applications/*.desktop)
+exec_line=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+ldd "$exec_line" | grep -q "libformruntime.so.1 => $prefix/" || fail "the installed program does not use the installed runtime"
+env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$exec_line" 2>/dev/null \
+  || fail "the installed program did not start"
+echo "installed and started from $prefix"
