@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace rt {
@@ -218,8 +219,6 @@ void ComboBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        combo_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

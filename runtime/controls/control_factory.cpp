@@ -11,7 +11,12 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/menu.h"
+#include "controls/shape.h"
 #include "controls/timer.h"
+#include "controls/drive_list_box.h"
+#include "controls/dir_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/picture_box.h"
 
 #include <QHash>
 
@@ -51,6 +56,11 @@ const QHash<QString, Maker>& makers()
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
         {"MaskedEdit", make<MaskedEdit>},
+        {"Shape", make<ShapeControl>},
+        {"DriveListBox", make<DriveListBox>},
+        {"DirListBox", make<DirListBox>},
+        {"FileListBox", make<FileListBox>},
+        {"PictureBox", make<PictureBox>},
     };
     return m;
 }

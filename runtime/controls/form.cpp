@@ -7,9 +7,11 @@
 #include "controls/frame.h"
 #include "controls/input_router.h"
 #include "controls/label.h"
+#include "controls/mdi_form.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
 #include "controls/print_surface.h"
+#include "controls/window_hints.h"
 #include "forms/units.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -80,6 +83,8 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 Form::~Form()
 {
     controls_.clear();
+    if (mdiFrame_)
+        mdiFrame_->deleteLater();
     if (window_) {
         window_->form_ = nullptr;
         window_->deleteLater();
@@ -87,6 +92,8 @@ Form::~Form()
 }
 
 QWidget* Form::widget() const { return window_; }
+
+QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr; }
 
 QStringList Form::events() const
 {
@@ -355,6 +362,8 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    if (mdiChild_)
+        MDIForm::attach(*this);
     raise(QStringLiteral("Load"));
 }
 
@@ -362,6 +371,12 @@ void Form::Show()
 {
     if (unloading_ || Application::ended())
         return;
+    if (!showInTaskbar_)
+        keepOffTaskbar(window_);
+    if (mdiFrame_) {
+        MDIForm::show(*this);
+        return;
+    }
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -374,7 +389,12 @@ void Form::Show()
     window_->activateWindow();
 }
 
-void Form::Hide() { window_->hide(); }
+void Form::Hide()
+{
+    if (mdiFrame_)
+        mdiFrame_->hide();
+    window_->hide();
+}
 
 bool Form::Visible() const { return window_ && window_->isVisible(); }
 
@@ -396,6 +416,8 @@ void Form::Unload()
         return;
     unloading_ = true;
     raise(QStringLiteral("Unload"));
+    if (mdiFrame_)
+        mdiFrame_->hide();
     window_->hide();
     Application::formUnloaded(this);
 }
@@ -452,6 +474,8 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         minButton_ = value.toBool();
     else if (name == QLatin1String("ControlBox"))
         controlBox_ = value.toBool();
+    else if (name == QLatin1String("ShowInTaskbar"))
+        showInTaskbar_ = value.toBool();
     else if (name == QLatin1String("StartUpPosition"))
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
@@ -460,8 +484,8 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         setAutoRedraw(value.toBool());
     else if (name == QLatin1String("DrawStyle"))
         drawStyle_ = value.toInt();
-    else if (name == QLatin1String("Font"))
-        window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("MDIChild"))
+        mdiChild_ = value.toBool();
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -471,6 +495,11 @@ void Form::applyProperty(const QString& name, const QVariant& value)
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
+    if (mdiFrame_) {
+        // A child window's frame takes the size; its client area follows the frame.
+        mdiFrame_->resize(mdiFrame_->size() + client - window_->client()->size());
+        return;
+    }
     window_->client()->setDesignedSize(client);
     if (sizable()) {
         window_->client()->setMinimumSize(0, 0);
@@ -510,6 +539,8 @@ void Form::applyWindowFlags()
         }
         if (borderStyle_ == 4 || borderStyle_ == 5)
             flags |= Qt::Tool;
+        else if (borderStyle_ == 3)
+            flags |= Qt::Dialog;
     }
     window_->setWindowFlags(flags);
     if (!sizable())

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMenuBar;
+class QMdiSubWindow;
 
 namespace rt {
 
@@ -104,7 +105,9 @@ public:
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     // Unloads the form: runs its Unload event, closes its window and forgets the instance.
-    void Unload();
+    virtual void Unload();
+    // A child window lives inside the project's parent window (an MDIForm).
+    bool MDIChild() const { return mdiChild_; }
 
     QString Caption() const;
     void setCaption(const QString& caption);
@@ -113,6 +116,8 @@ public:
     quint32 ForeColor() const { return foreColor_; }
     void setForeColor(quint32 colour);
     Picture Icon() const;
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    int BorderStyle() const { return borderStyle_; }
     bool KeyPreview() const { return keyPreview_; }
     // A sizable border lets the user resize the window; the client area follows it.
     bool sizable() const { return borderStyle_ == 2 || borderStyle_ == 5; }
@@ -162,6 +167,7 @@ public:
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override;
+    QWidget* fontWidget() const override;
 
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
@@ -169,6 +175,7 @@ private:
     friend class ClientArea;
     void clientResizedByUser(QSize pixels);
     friend class Application;
+    friend class MDIForm;
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
@@ -231,6 +238,7 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool controlBox_ = true;
+    bool showInTaskbar_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
     PrintSurface* printSurface_ = nullptr;
@@ -242,6 +250,8 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    bool mdiChild_ = false;
+    QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };
 
 } // namespace rt

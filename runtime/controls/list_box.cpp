@@ -235,8 +235,6 @@ void ListBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        list_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

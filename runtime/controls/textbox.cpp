@@ -254,7 +254,17 @@ void TextBox::setForeColor(quint32 colour)
 
 QFont TextBox::Font() const { return widget()->font(); }
 
-void TextBox::setFont(const QFont& font) { widget()->setFont(font); }
+void TextBox::setFont(const QFont& font)
+{
+    FontSpec spec;
+    spec.name = font.family();
+    spec.size = font.pointSizeF() > 0 ? font.pointSizeF() : fontSpec().size;
+    spec.bold = font.bold();
+    spec.italic = font.italic();
+    spec.underline = font.underline();
+    spec.strikeout = font.strikeOut();
+    setFontSpec(spec);
+}
 
 void TextBox::setAlignment(int alignment)
 {
@@ -311,8 +321,6 @@ void TextBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

@@ -47,6 +47,7 @@ const QHash<QString, Schema>& schemas()
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
+                                      {"ShowInTaskbar", T::Truth},
                                       {"Picture", T::Text}}});
         k["Label"] = merge({common, colours, caption,
                             Schema{{"AutoSize", T::Truth},
@@ -54,7 +55,8 @@ const QHash<QString, Schema>& schemas()
                                        {"BackStyle", T::Integer},
                                        {"BorderStyle", T::Integer},
                                        {"WordWrap", T::Truth},
-                                       {"UseMnemonic", T::Truth}}});
+                                       {"UseMnemonic", T::Truth},
+                                       {"DragMode", T::Integer}}});
         k["CommandButton"] = merge({common, colours, caption, focusable,
                                     Schema{{"Style", T::Integer},
                                                {"MaskColor", T::Colour},
@@ -99,6 +101,20 @@ const QHash<QString, Schema>& schemas()
                                         {"PromptCharacter", T::Text},
                                         {"Text", T::Text},
                                         {"BorderStyle", T::Integer}}});
+        k["Shape"] = Schema{{"Left", T::Integer},        {"Top", T::Integer},         {"Width", T::Integer},
+                            {"Height", T::Integer},      {"Visible", T::Truth},       {"Tag", T::Text},
+                            {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
+                            {"BorderStyle", T::Integer}, {"FillColor", T::Colour},    {"FillStyle", T::Integer},
+                            {"BackColor", T::Colour},    {"BackStyle", T::Integer}};
+        k["DriveListBox"] = merge({common, colours, focusable});
+        k["DirListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}}});
+        k["FileListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}, {"Pattern", T::Text}}});
+        k["PictureBox"] = merge({common, colours, focusable,
+                                 Schema{{"Picture", T::Text}, {"BorderStyle", T::Integer}, {"AutoRedraw", T::Truth}}});
+        k["MDIForm"] = Schema{{"Caption", T::Text},          {"BackColor", T::Colour}, {"Left", T::Integer},
+                              {"Top", T::Integer},           {"Width", T::Integer},    {"Height", T::Integer},
+                              {"Enabled", T::Truth},         {"Visible", T::Truth},    {"Tag", T::Text},
+                              {"StartUpPosition", T::Integer}, {"WindowState", T::Integer}};
         return k;
     }();
     return all;
@@ -121,6 +137,6 @@ bool propertyType(const QString& kind, const QString& property, PropertyType& ty
 
 QStringList knownKinds() { return schemas().keys(); }
 
-bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
+bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "MDIForm" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
 
 } // namespace rt
