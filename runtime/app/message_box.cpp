@@ -150,10 +150,12 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     box.exec();
     returnTo(owner);
     leaveIfEnded();
+    // A box closed without a click answers as Esc would have.
+    QAbstractButton* chosen = box.clickedButton() ? box.clickedButton() : escape;
     for (const auto& [button, answer] : buttons)
-        if (box.clickedButton() == button)
+        if (chosen == button)
             return answer;
-    return escape ? (escape == buttons.front().first && buttons.size() == 1 ? AnswerOK : AnswerCancel) : buttons.front().second;
+    return buttons.front().second;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)

@@ -34,7 +34,7 @@ class TestBrunival : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithTheFocusOnFormatar()
@@ -97,8 +97,9 @@ private slots:
         QCOMPARE(box.accessibleName, box.prompt);
         QCOMPARE(box.title, launch ? u"Lançar Míssil"_qs : u"Formatar C:"_qs);
         QCOMPARE(box.icon, launch ? 48 : 32);
-        const QStringList buttons = launch ? (pt ? QStringList{"Sim", "Não", "Cancelar"} : QStringList{"Yes", "No", "Cancel"})
-                                           : (pt ? QStringList{"OK", "Cancelar"} : QStringList{"OK", "Cancel"});
+        const QStringList buttons =
+            launch ? (pt ? QStringList{"Sim", "Não", "Cancelar"} : QStringList{"Yes", "No", "Cancel"})
+                   : (pt ? QStringList{"OK", "Cancelar"} : QStringList{"OK", "Cancel"});
         QCOMPARE(box.buttons, buttons);
         QCOMPARE(f.lbl_escolha.Caption(), shown);
         QCOMPARE(rt::testing::accessibleName(f.lbl_escolha.widget()), shown);
@@ -116,7 +117,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("format OK, then launch No") << QStringList{"F:OK", "L:Não"} << notLaunched;
         QTest::newRow("launch Yes, then format Esc") << QStringList{"L:Sim", "F:Esc"} << formatCancelled;
-        QTest::newRow("launch twice, Yes then Cancelar") << QStringList{"L:Sim", "L:Cancelar"} << launchCancelled;
+        QTest::newRow("launch twice, Yes then Cancelar")
+            << QStringList{"L:Sim", "L:Cancelar"} << launchCancelled;
         QTest::newRow("format twice, Esc then OK") << QStringList{"F:Esc", "F:OK"} << formatted;
     }
 

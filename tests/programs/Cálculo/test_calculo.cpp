@@ -10,7 +10,8 @@ namespace {
 // Which of value, multiplier and "Resultado" are enabled.
 QString opened(FrmCalculo& f)
 {
-    return QString(f.txt_valor.Enabled() ? u'V' : u'-') + QString(f.txt_multiplicado.Enabled() ? u'M' : u'-') +
+    return QString(f.txt_valor.Enabled() ? u'V' : u'-') +
+           QString(f.txt_multiplicado.Enabled() ? u'M' : u'-') +
            QString(f.cmd_resultado.Enabled() ? u'R' : u'-');
 }
 
@@ -37,7 +38,7 @@ class TestCalculo : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithOnlyTheNameOpen()
@@ -70,7 +71,8 @@ private slots:
         QCOMPARE(h.focusControl(), &f.txt_multiplicado);
         h.type(u"3"_qs);
         QCOMPARE(opened(f), u"VMR"_qs);
-        const std::vector<rt::Control*> order{&f.cmd_resultado, &f.txt_nome, &f.txt_valor, &f.txt_multiplicado};
+        const std::vector<rt::Control*> order{&f.cmd_resultado, &f.txt_nome, &f.txt_valor,
+                                              &f.txt_multiplicado};
         for (rt::Control* c : order) {
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl()->Name(), c->Name());
@@ -83,15 +85,42 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("multiplicado");
         QTest::addColumn<QString>("produto");
-        QTest::newRow("12 times 3") << "pt_BR" << "12" << "3" << "36";
-        QTest::newRow("2,5 times 2") << "pt_BR" << "2,5" << "2" << "5";
-        QTest::newRow("a fraction") << "pt_BR" << "1,5" << "1,5" << "2,25";
-        QTest::newRow("a negative value") << "pt_BR" << "-4" << "2,5" << "-10";
-        QTest::newRow("thousands") << "pt_BR" << "1.000" << "1.000" << "1000000";
-        QTest::newRow("the widest") << "pt_BR" << "9999999" << "9999999" << "99999980000001";
-        QTest::newRow("en 12 times 3") << "en_US" << "12" << "3" << "36";
-        QTest::newRow("en 2.5 times 2") << "en_US" << "2.5" << "2" << "5";
-        QTest::newRow("en thousands") << "en_US" << "1,000" << "1.5" << "1500";
+        QTest::newRow("12 times 3") << "pt_BR"
+                                    << "12"
+                                    << "3"
+                                    << "36";
+        QTest::newRow("2,5 times 2") << "pt_BR"
+                                     << "2,5"
+                                     << "2"
+                                     << "5";
+        QTest::newRow("a fraction") << "pt_BR"
+                                    << "1,5"
+                                    << "1,5"
+                                    << "2,25";
+        QTest::newRow("a negative value") << "pt_BR"
+                                          << "-4"
+                                          << "2,5"
+                                          << "-10";
+        QTest::newRow("thousands") << "pt_BR"
+                                   << "1.000"
+                                   << "1.000"
+                                   << "1000000";
+        QTest::newRow("the widest") << "pt_BR"
+                                    << "9999999"
+                                    << "9999999"
+                                    << "99999980000001";
+        QTest::newRow("en 12 times 3") << "en_US"
+                                       << "12"
+                                       << "3"
+                                       << "36";
+        QTest::newRow("en 2.5 times 2") << "en_US"
+                                        << "2.5"
+                                        << "2"
+                                        << "5";
+        QTest::newRow("en thousands") << "en_US"
+                                      << "1,000"
+                                      << "1.5"
+                                      << "1500";
     }
 
     void enterShowsTheNamedProduct()
@@ -120,14 +149,21 @@ private slots:
         QTest::addColumn<bool>("intoName");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits into the name") << true << "0123456789" << "";
-        QTest::newRow("a name with digits") << true << "J0o4ão" << "João";
-        QTest::newRow("signs into the name") << true << "Sá-Ré, Jr." << "Sá-Ré, Jr.";
-        QTest::newRow("letters into the value") << false << "AZaz" << "";
-        QTest::newRow("signs from code 91 up") << false << "[\\]^_`{|}~" << "";
-        QTest::newRow("accented letters") << false << "çé" << "";
+        QTest::newRow("digits into the name") << true << "0123456789"
+                                              << "";
+        QTest::newRow("a name with digits") << true << "J0o4ão"
+                                            << "João";
+        QTest::newRow("signs into the name") << true << "Sá-Ré, Jr."
+                                             << "Sá-Ré, Jr.";
+        QTest::newRow("letters into the value") << false << "AZaz"
+                                                << "";
+        QTest::newRow("signs from code 91 up") << false << "[\\]^_`{|}~"
+                                               << "";
+        QTest::newRow("accented letters") << false << "çé"
+                                          << "";
         QTest::newRow("beyond U+8000") << false << QString(QChar(0xAC00)) << "";
-        QTest::newRow("digits and signs below 65") << false << "-1,5.@" << "-1,5.@";
+        QTest::newRow("digits and signs below 65") << false << "-1,5.@"
+                                                   << "-1,5.@";
     }
 
     void keyFilters()
@@ -184,12 +220,24 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("multiplicado");
-        QTest::newRow("a lone minus") << "pt_BR" << "-" << "3";
-        QTest::newRow("a lone comma as multiplier") << "pt_BR" << "12" << ",";
-        QTest::newRow("two signs") << "pt_BR" << "1-2" << "3";
-        QTest::newRow("a point in a Brazilian value") << "pt_BR" << "2.5" << "2";
-        QTest::newRow("en a comma decimal") << "en_US" << "2,5" << "2";
-        QTest::newRow("en a lone point") << "en_US" << "12" << ".";
+        QTest::newRow("a lone minus") << "pt_BR"
+                                      << "-"
+                                      << "3";
+        QTest::newRow("a lone comma as multiplier") << "pt_BR"
+                                                    << "12"
+                                                    << ",";
+        QTest::newRow("two signs") << "pt_BR"
+                                   << "1-2"
+                                   << "3";
+        QTest::newRow("a point in a Brazilian value") << "pt_BR"
+                                                      << "2.5"
+                                                      << "2";
+        QTest::newRow("en a comma decimal") << "en_US"
+                                            << "2,5"
+                                            << "2";
+        QTest::newRow("en a lone point") << "en_US"
+                                         << "12"
+                                         << ".";
     }
 
     void unreadableNumbersShowTheErrorBox()
@@ -212,7 +260,8 @@ private slots:
         QCOMPARE(h.boxes().size(), size_t(1));
         QCOMPARE(h.boxes()[0].title, u"Cálculo"_qs);
         QCOMPARE(h.boxes()[0].icon, 16);
-        QVERIFY2(h.boxes()[0].prompt.contains(u"13"_qs) && h.boxes()[0].prompt.contains(u"Tipos incompatíveis"_qs),
+        QVERIFY2(h.boxes()[0].prompt.contains(u"13"_qs) &&
+                     h.boxes()[0].prompt.contains(u"Tipos incompatíveis"_qs),
                  qPrintable(h.boxes()[0].prompt));
         QCOMPARE(f.lbl_resultado.Caption(), u"Ana Calculou 8"_qs);
         QCOMPARE(f.txt_valor.Text(), valor);

@@ -13,7 +13,8 @@ using rt::testing::Harness;
 namespace {
 QStringList labels(FrmExpressoesnumericas& f)
 {
-    return {f.lbl_corrency.Caption(), f.lbl_fixed.Caption(), f.lbl_standart.Caption(), f.lbl_percent.Caption()};
+    return {f.lbl_corrency.Caption(), f.lbl_fixed.Caption(), f.lbl_standart.Caption(),
+            f.lbl_percent.Caption()};
 }
 
 QStringList rows(const QStringList& values)
@@ -64,7 +65,7 @@ class TestEstrumal : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithExecutarClosed()
@@ -84,18 +85,28 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("states"); // E open, - closed, after each step
         QTest::addColumn<QString>("text");
-        QTest::newRow("digits") << QStringList{"1", "2", "3", "4"} << "EEEE" << "1234";
-        QTest::newRow("a comma, then a digit") << QStringList{"1", "2", ",", "5"} << "EE-E" << "12,5";
-        QTest::newRow("a point and a slash") << QStringList{"1", ".", "2", "/"} << "E-E-" << "1.2/";
-        QTest::newRow("Backspace after digits") << QStringList{"1", "2", "{BS}"} << "EE-" << "1";
-        QTest::newRow("a letter") << QStringList{"1", "a"} << "E-" << "1a";
-        QTest::newRow("a blank") << QStringList{"1", " "} << "E-" << "1 ";
-        QTest::newRow("a digit of another script") << QStringList{"1", QString(QChar(0x0663))} << "E-"
-                                                   << u"1\u0663"_qs;
-        QTest::newRow("Enter and Esc are keys too") << QStringList{"1", "{ENTER}", "2", "{ESC}"} << "E-E-" << "12";
-        QTest::newRow("Delete and arrows type nothing") << QStringList{"1", "2", "{LEFT}", "{DEL}"} << "EEEE" << "1";
-        QTest::newRow("a paste by mouse keeps it closed") << QStringList{"a", "{PASTE}"} << "--" << "a77";
-        QTest::newRow("a paste by mouse keeps it open") << QStringList{"5", "{PASTE}"} << "EE" << "577";
+        QTest::newRow("digits") << QStringList{"1", "2", "3", "4"} << "EEEE"
+                                << "1234";
+        QTest::newRow("a comma, then a digit") << QStringList{"1", "2", ",", "5"} << "EE-E"
+                                               << "12,5";
+        QTest::newRow("a point and a slash") << QStringList{"1", ".", "2", "/"} << "E-E-"
+                                             << "1.2/";
+        QTest::newRow("Backspace after digits") << QStringList{"1", "2", "{BS}"} << "EE-"
+                                                << "1";
+        QTest::newRow("a letter") << QStringList{"1", "a"} << "E-"
+                                  << "1a";
+        QTest::newRow("a blank") << QStringList{"1", " "} << "E-"
+                                 << "1 ";
+        QTest::newRow("a digit of another script")
+            << QStringList{"1", QString(QChar(0x0663))} << "E-" << u"1\u0663"_qs;
+        QTest::newRow("Enter and Esc are keys too") << QStringList{"1", "{ENTER}", "2", "{ESC}"} << "E-E-"
+                                                    << "12";
+        QTest::newRow("Delete and arrows type nothing") << QStringList{"1", "2", "{LEFT}", "{DEL}"} << "EEEE"
+                                                        << "1";
+        QTest::newRow("a paste by mouse keeps it closed") << QStringList{"a", "{PASTE}"} << "--"
+                                                          << "a77";
+        QTest::newRow("a paste by mouse keeps it open") << QStringList{"5", "{PASTE}"} << "EE"
+                                                        << "577";
     }
 
     void theLastKeyDecides()
@@ -121,19 +132,30 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("1234") << "pt_BR" << "1234" << QStringList{"R$ 1.234,00", "1234,00", "1.234,00", "123400,00%"};
-        QTest::newRow("2,5") << "pt_BR" << "2,5" << QStringList{"R$ 2,50", "2,50", "2,50", "250,00%"};
-        QTest::newRow("negative") << "pt_BR" << "-1234,5"
+        QTest::newRow("1234") << "pt_BR"
+                              << "1234" << QStringList{"R$ 1.234,00", "1234,00", "1.234,00", "123400,00%"};
+        QTest::newRow("2,5") << "pt_BR"
+                             << "2,5" << QStringList{"R$ 2,50", "2,50", "2,50", "250,00%"};
+        QTest::newRow("negative") << "pt_BR"
+                                  << "-1234,5"
                                   << QStringList{"-R$ 1.234,50", "-1234,50", "-1.234,50", "-123450,00%"};
-        QTest::newRow("0") << "pt_BR" << "0" << QStringList{"R$ 0,00", "0,00", "0,00", "0,00%"};
-        QTest::newRow("rounded to cents") << "pt_BR" << "0,125" << QStringList{"R$ 0,13", "0,13", "0,13", "12,50%"};
-        QTest::newRow("with thousands") << "pt_BR" << "1.000.000" << QStringList{"R$ 1.000.000,00", "1000000,00",
-                                                                                 "1.000.000,00", "100000000,00%"};
-        QTest::newRow("not a number") << "pt_BR" << "12a3" << QStringList{"12a3", "12a3", "12a3", "12a3"};
-        QTest::newRow("minus one") << "pt_BR" << "-1" << QStringList{"-R$ 1,00", "-1,00", "-1,00", "-100,00%"};
-        QTest::newRow("en 1234") << "en_US" << "1234" << QStringList{"$1,234.00", "1234.00", "1,234.00", "123400.00%"};
-        QTest::newRow("en 2.5") << "en_US" << "2.5" << QStringList{"$2.50", "2.50", "2.50", "250.00%"};
-        QTest::newRow("en a Brazilian comma") << "en_US" << "2,5" << QStringList{"2,5", "2,5", "2,5", "2,5"};
+        QTest::newRow("0") << "pt_BR"
+                           << "0" << QStringList{"R$ 0,00", "0,00", "0,00", "0,00%"};
+        QTest::newRow("rounded to cents") << "pt_BR"
+                                          << "0,125" << QStringList{"R$ 0,13", "0,13", "0,13", "12,50%"};
+        QTest::newRow("with thousands")
+            << "pt_BR"
+            << "1.000.000" << QStringList{"R$ 1.000.000,00", "1000000,00", "1.000.000,00", "100000000,00%"};
+        QTest::newRow("not a number") << "pt_BR"
+                                      << "12a3" << QStringList{"12a3", "12a3", "12a3", "12a3"};
+        QTest::newRow("minus one") << "pt_BR"
+                                   << "-1" << QStringList{"-R$ 1,00", "-1,00", "-1,00", "-100,00%"};
+        QTest::newRow("en 1234") << "en_US"
+                                 << "1234" << QStringList{"$1,234.00", "1234.00", "1,234.00", "123400.00%"};
+        QTest::newRow("en 2.5") << "en_US"
+                                << "2.5" << QStringList{"$2.50", "2.50", "2.50", "250.00%"};
+        QTest::newRow("en a Brazilian comma") << "en_US"
+                                              << "2,5" << QStringList{"2,5", "2,5", "2,5", "2,5"};
     }
 
     void fourFormatsOfTheNumber()

@@ -57,7 +57,7 @@ class TestOrtesina : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithExecutarClosed()
@@ -104,26 +104,35 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Christmas 2006") << "pt_BR" << "25/12/2006"
-                                        << QStringList{"segunda-feira", "25-dez-2006", "dezembro", "25/12/2006"};
-        QTest::newRow("short forms") << "pt_BR" << "1/2/07"
+        QTest::newRow("Christmas 2006")
+            << "pt_BR"
+            << "25/12/2006" << QStringList{"segunda-feira", "25-dez-2006", "dezembro", "25/12/2006"};
+        QTest::newRow("short forms") << "pt_BR"
+                                     << "1/2/07"
                                      << QStringList{"quinta-feira", "01-fev-2007", "fevereiro", "01/02/2007"};
-        QTest::newRow("with a time") << "pt_BR" << "3/12/2006 18:45"
+        QTest::newRow("with a time") << "pt_BR"
+                                     << "3/12/2006 18:45"
                                      << QStringList{"domingo", "03-dez-2006", "dezembro", "03/12/2006"};
-        QTest::newRow("a day count") << "pt_BR" << "39076"
+        QTest::newRow("a day count") << "pt_BR"
+                                     << "39076"
                                      << QStringList{"segunda-feira", "25-dez-2006", "dezembro", "25/12/2006"};
-        QTest::newRow("the last day") << "pt_BR" << "31/12/9999"
-                                      << QStringList{"sexta-feira", "31-dez-9999", "dezembro", "31/12/9999"};
-        QTest::newRow("a day count past the last day") << "pt_BR" << "2958466"
-                                                       << QStringList{"2958466", "2958466", "2958466", "2958466"};
-        QTest::newRow("no such month") << "pt_BR" << "25/13/2006"
-                                       << QStringList{"25/13/2006", "25/13/2006", "25/13/2006", "25/13/2006"};
-        QTest::newRow("a partial date") << "pt_BR" << "25/12"
-                                        << QStringList{"25/12", "25/12", "25/12", "25/12"};
-        QTest::newRow("en Christmas 2006") << "en_US" << "12/25/2006"
-                                           << QStringList{"Monday", "25-Dec-2006", "December", "25/12/2006"};
-        QTest::newRow("en a Brazilian date") << "en_US" << "25/12/2006"
-                                             << QStringList{"25/12/2006", "25/12/2006", "25/12/2006", "25/12/2006"};
+        QTest::newRow("the last day")
+            << "pt_BR"
+            << "31/12/9999" << QStringList{"sexta-feira", "31-dez-9999", "dezembro", "31/12/9999"};
+        QTest::newRow("a day count past the last day")
+            << "pt_BR"
+            << "2958466" << QStringList{"2958466", "2958466", "2958466", "2958466"};
+        QTest::newRow("no such month")
+            << "pt_BR"
+            << "25/13/2006" << QStringList{"25/13/2006", "25/13/2006", "25/13/2006", "25/13/2006"};
+        QTest::newRow("a partial date") << "pt_BR"
+                                        << "25/12" << QStringList{"25/12", "25/12", "25/12", "25/12"};
+        QTest::newRow("en Christmas 2006")
+            << "en_US"
+            << "12/25/2006" << QStringList{"Monday", "25-Dec-2006", "December", "25/12/2006"};
+        QTest::newRow("en a Brazilian date")
+            << "en_US"
+            << "25/12/2006" << QStringList{"25/12/2006", "25/12/2006", "25/12/2006", "25/12/2006"};
     }
 
     void fourFormatsOfTheDate()

@@ -10,13 +10,14 @@ namespace {
 // The five result labels, top to bottom.
 QStringList results(FrmSorvanti& f)
 {
-    return {f.lbl_abs.Caption(), f.lbl_fix.Caption(), f.lbl_int.Caption(), f.lbl_sgn.Caption(), f.lbl_sqr.Caption()};
+    return {f.lbl_abs.Caption(), f.lbl_fix.Caption(), f.lbl_int.Caption(), f.lbl_sgn.Caption(),
+            f.lbl_sqr.Caption()};
 }
 
 QStringList rows(const QStringList& values)
 {
-    static const QStringList prefixes{u"Função ABS: "_qs, u"Função FIX: "_qs, u"Função INT: "_qs, u"Função SGN: "_qs,
-                                      u"Função SQR: "_qs};
+    static const QStringList prefixes{u"Função ABS: "_qs, u"Função FIX: "_qs, u"Função INT: "_qs,
+                                      u"Função SGN: "_qs, u"Função SQR: "_qs};
     QStringList out;
     for (int i = 0; i < values.size(); ++i)
         out << prefixes[i] + values[i];
@@ -39,7 +40,7 @@ class TestSorvanti : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensEmptyWithTheFocusInTheBox()
@@ -62,14 +63,23 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("16") << "pt_BR" << "16" << QStringList{"16", "16", "16", "1", "4"};
-        QTest::newRow("0") << "pt_BR" << "0" << QStringList{"0", "0", "0", "0", "0"};
-        QTest::newRow("2,5") << "pt_BR" << "2,5" << QStringList{"2,5", "2", "2", "1", "1,58113883008419"};
-        QTest::newRow("0,25") << "pt_BR" << "0,25" << QStringList{"0,25", "0", "0", "1", "0,5"};
-        QTest::newRow("thousands") << "pt_BR" << "1.000.000" << QStringList{"1000000", "1000000", "1000000", "1", "1000"};
-        QTest::newRow("en 16") << "en_US" << "16" << QStringList{"16", "16", "16", "1", "4"};
-        QTest::newRow("en 0") << "en_US" << "0" << QStringList{"0", "0", "0", "0", "0"};
-        QTest::newRow("en 2.5") << "en_US" << "2.5" << QStringList{"2.5", "2", "2", "1", "1.58113883008419"};
+        QTest::newRow("16") << "pt_BR"
+                            << "16" << QStringList{"16", "16", "16", "1", "4"};
+        QTest::newRow("0") << "pt_BR"
+                           << "0" << QStringList{"0", "0", "0", "0", "0"};
+        QTest::newRow("2,5") << "pt_BR"
+                             << "2,5" << QStringList{"2,5", "2", "2", "1", "1,58113883008419"};
+        QTest::newRow("0,25") << "pt_BR"
+                              << "0,25" << QStringList{"0,25", "0", "0", "1", "0,5"};
+        QTest::newRow("thousands") << "pt_BR"
+                                   << "1.000.000"
+                                   << QStringList{"1000000", "1000000", "1000000", "1", "1000"};
+        QTest::newRow("en 16") << "en_US"
+                               << "16" << QStringList{"16", "16", "16", "1", "4"};
+        QTest::newRow("en 0") << "en_US"
+                              << "0" << QStringList{"0", "0", "0", "0", "0"};
+        QTest::newRow("en 2.5") << "en_US"
+                                << "2.5" << QStringList{"2.5", "2", "2", "1", "1.58113883008419"};
     }
 
     void fiveFunctionsOfTheNumber()
@@ -101,16 +111,27 @@ private slots:
         const QString mismatch = u"Tipos incompatíveis"_qs;
         const QString invalid = u"Chamada de procedimento ou argumento inválido"_qs;
         const QStringList untouched{"16", "16", "16", "1", "4"};
-        QTest::newRow("-2,5") << "pt_BR" << "-2,5" << 5 << invalid << QStringList{"2,5", "-2", "-3", "-1", "4"};
-        QTest::newRow("-0,5: no negative zero") << "pt_BR" << "-0,5" << 5 << invalid << QStringList{"0,5", "0", "-1", "-1", "4"};
-        QTest::newRow("-16") << "pt_BR" << "-16" << 5 << invalid << QStringList{"16", "-16", "-16", "-1", "4"};
-        QTest::newRow("empty") << "pt_BR" << "" << 13 << mismatch << untouched;
-        QTest::newRow("a lone minus") << "pt_BR" << "-" << 13 << mismatch << untouched;
-        QTest::newRow("a lone comma") << "pt_BR" << "," << 13 << mismatch << untouched;
-        QTest::newRow("letters") << "pt_BR" << "dez" << 13 << mismatch << untouched;
-        QTest::newRow("en -2.5") << "en_US" << "-2.5" << 5 << invalid << QStringList{"2.5", "-2", "-3", "-1", "4"};
-        QTest::newRow("en empty") << "en_US" << "" << 13 << mismatch << untouched;
-        QTest::newRow("en a Brazilian comma") << "en_US" << "2,5" << 13 << mismatch << untouched;
+        QTest::newRow("-2,5") << "pt_BR"
+                              << "-2,5" << 5 << invalid << QStringList{"2,5", "-2", "-3", "-1", "4"};
+        QTest::newRow("-0,5: no negative zero")
+            << "pt_BR"
+            << "-0,5" << 5 << invalid << QStringList{"0,5", "0", "-1", "-1", "4"};
+        QTest::newRow("-16") << "pt_BR"
+                             << "-16" << 5 << invalid << QStringList{"16", "-16", "-16", "-1", "4"};
+        QTest::newRow("empty") << "pt_BR"
+                               << "" << 13 << mismatch << untouched;
+        QTest::newRow("a lone minus") << "pt_BR"
+                                      << "-" << 13 << mismatch << untouched;
+        QTest::newRow("a lone comma") << "pt_BR"
+                                      << "," << 13 << mismatch << untouched;
+        QTest::newRow("letters") << "pt_BR"
+                                 << "dez" << 13 << mismatch << untouched;
+        QTest::newRow("en -2.5") << "en_US"
+                                 << "-2.5" << 5 << invalid << QStringList{"2.5", "-2", "-3", "-1", "4"};
+        QTest::newRow("en empty") << "en_US"
+                                  << "" << 13 << mismatch << untouched;
+        QTest::newRow("en a Brazilian comma") << "en_US"
+                                              << "2,5" << 13 << mismatch << untouched;
     }
 
     void failuresShowTheErrorBoxAndTheWindowGoesOn()
@@ -130,7 +151,8 @@ private slots:
         const rt::testing::BoxSeen& box = h.boxes()[0];
         QCOMPARE(box.title, u"Sorvanti"_qs);
         QCOMPARE(box.icon, 16);
-        QVERIFY2(box.prompt.contains(QString::number(error)) && box.prompt.contains(description), qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains(QString::number(error)) && box.prompt.contains(description),
+                 qPrintable(box.prompt));
         QCOMPARE(results(f), rows(shown));
         QCOMPARE(f.txt_digitenumero.Text(), typed);
         QVERIFY(!h.ended());

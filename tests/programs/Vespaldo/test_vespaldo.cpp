@@ -32,7 +32,7 @@ class TestVespaldo : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithOnlyThePurchaseDateOpen()
@@ -76,21 +76,66 @@ private slots:
         QTest::addColumn<QString>("compra");
         QTest::addColumn<QString>("dias");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Saturday stays") << "pt_BR" << "30/11/2006" << "2" << "02/12/2006";
-        QTest::newRow("Sunday moves to Monday") << "pt_BR" << "30/11/2006" << "3" << "04/12/2006";
-        QTest::newRow("a Friday") << "pt_BR" << "30/11/2006" << "1" << "01/12/2006";
-        QTest::newRow("bought on a Sunday, no credit") << "pt_BR" << "03/12/2006" << "0" << "04/12/2006";
-        QTest::newRow("back to a Sunday") << "pt_BR" << "10/12/2006" << "-7" << "04/12/2006";
-        QTest::newRow("back a day") << "pt_BR" << "30/11/2006" << "-1" << "29/11/2006";
-        QTest::newRow("thirty days") << "pt_BR" << "30/11/2006" << "30" << "30/12/2006";
-        QTest::newRow("into a leap day") << "pt_BR" << "28/02/2008" << "1" << "29/02/2008";
-        QTest::newRow("a two-digit year") << "pt_BR" << "30/11/06" << "2" << "02/12/2006";
-        QTest::newRow("a time of day, on a Sunday") << "pt_BR" << "3/12/6 9AM" << "0" << "04/12/2006 09:00:00";
-        QTest::newRow("half a day of credit") << "pt_BR" << "30/11/2006" << "1,5" << "01/12/2006 12:00:00";
-        QTest::newRow("the last day") << "pt_BR" << "30/12/9999" << "1" << "31/12/9999";
-        QTest::newRow("en Saturday stays") << "en_US" << "11/30/2006" << "2" << "12/2/2006";
-        QTest::newRow("en Sunday moves to Monday") << "en_US" << "11/30/2006" << "3" << "12/4/2006";
-        QTest::newRow("en half a day") << "en_US" << "11/30/2006" << "1.5" << "12/1/2006 12:00:00 PM";
+        QTest::newRow("Saturday stays") << "pt_BR"
+                                        << "30/11/2006"
+                                        << "2"
+                                        << "02/12/2006";
+        QTest::newRow("Sunday moves to Monday") << "pt_BR"
+                                                << "30/11/2006"
+                                                << "3"
+                                                << "04/12/2006";
+        QTest::newRow("a Friday") << "pt_BR"
+                                  << "30/11/2006"
+                                  << "1"
+                                  << "01/12/2006";
+        QTest::newRow("bought on a Sunday, no credit") << "pt_BR"
+                                                       << "03/12/2006"
+                                                       << "0"
+                                                       << "04/12/2006";
+        QTest::newRow("back to a Sunday") << "pt_BR"
+                                          << "10/12/2006"
+                                          << "-7"
+                                          << "04/12/2006";
+        QTest::newRow("back a day") << "pt_BR"
+                                    << "30/11/2006"
+                                    << "-1"
+                                    << "29/11/2006";
+        QTest::newRow("thirty days") << "pt_BR"
+                                     << "30/11/2006"
+                                     << "30"
+                                     << "30/12/2006";
+        QTest::newRow("into a leap day") << "pt_BR"
+                                         << "28/02/2008"
+                                         << "1"
+                                         << "29/02/2008";
+        QTest::newRow("a two-digit year") << "pt_BR"
+                                          << "30/11/06"
+                                          << "2"
+                                          << "02/12/2006";
+        QTest::newRow("a time of day, on a Sunday") << "pt_BR"
+                                                    << "3/12/6 9AM"
+                                                    << "0"
+                                                    << "04/12/2006 09:00:00";
+        QTest::newRow("half a day of credit") << "pt_BR"
+                                              << "30/11/2006"
+                                              << "1,5"
+                                              << "01/12/2006 12:00:00";
+        QTest::newRow("the last day") << "pt_BR"
+                                      << "30/12/9999"
+                                      << "1"
+                                      << "31/12/9999";
+        QTest::newRow("en Saturday stays") << "en_US"
+                                           << "11/30/2006"
+                                           << "2"
+                                           << "12/2/2006";
+        QTest::newRow("en Sunday moves to Monday") << "en_US"
+                                                   << "11/30/2006"
+                                                   << "3"
+                                                   << "12/4/2006";
+        QTest::newRow("en half a day") << "en_US"
+                                       << "11/30/2006"
+                                       << "1.5"
+                                       << "12/1/2006 12:00:00 PM";
     }
 
     void thePaymentDate()
@@ -135,17 +180,39 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("description");
         const QString mismatch = u"Tipos incompatíveis"_qs, overflow = u"Estouro de capacidade"_qs;
-        QTest::newRow("an empty purchase date") << "pt_BR" << "" << "2" << 13 << mismatch;
-        QTest::newRow("empty days") << "pt_BR" << "30/11/2006" << "" << 13 << mismatch;
-        QTest::newRow("a partial date") << "pt_BR" << "30/11" << "2" << 13 << mismatch;
-        QTest::newRow("no such day") << "pt_BR" << "31/02/2006" << "2" << 13 << mismatch;
-        QTest::newRow("a lone sign as days") << "pt_BR" << "30/11/2006" << "-" << 13 << mismatch;
-        QTest::newRow("days in words") << "pt_BR" << "30/11/2006" << "trinta" << 13 << mismatch;
-        QTest::newRow("both unreadable") << "pt_BR" << "x" << "y" << 13 << mismatch;
-        QTest::newRow("beyond 31/12/9999") << "pt_BR" << "31/12/9999" << "1" << 6 << overflow;
-        QTest::newRow("before the year 100") << "pt_BR" << "01/01/0100" << "-1" << 6 << overflow;
-        QTest::newRow("en a Brazilian date") << "en_US" << "30/11/2006" << "2" << 13 << mismatch;
-        QTest::newRow("en beyond 12/31/9999") << "en_US" << "12/31/9999" << "1" << 6 << overflow;
+        QTest::newRow("an empty purchase date") << "pt_BR"
+                                                << ""
+                                                << "2" << 13 << mismatch;
+        QTest::newRow("empty days") << "pt_BR"
+                                    << "30/11/2006"
+                                    << "" << 13 << mismatch;
+        QTest::newRow("a partial date") << "pt_BR"
+                                        << "30/11"
+                                        << "2" << 13 << mismatch;
+        QTest::newRow("no such day") << "pt_BR"
+                                     << "31/02/2006"
+                                     << "2" << 13 << mismatch;
+        QTest::newRow("a lone sign as days") << "pt_BR"
+                                             << "30/11/2006"
+                                             << "-" << 13 << mismatch;
+        QTest::newRow("days in words") << "pt_BR"
+                                       << "30/11/2006"
+                                       << "trinta" << 13 << mismatch;
+        QTest::newRow("both unreadable") << "pt_BR"
+                                         << "x"
+                                         << "y" << 13 << mismatch;
+        QTest::newRow("beyond 31/12/9999") << "pt_BR"
+                                           << "31/12/9999"
+                                           << "1" << 6 << overflow;
+        QTest::newRow("before the year 100") << "pt_BR"
+                                             << "01/01/0100"
+                                             << "-1" << 6 << overflow;
+        QTest::newRow("en a Brazilian date") << "en_US"
+                                             << "30/11/2006"
+                                             << "2" << 13 << mismatch;
+        QTest::newRow("en beyond 12/31/9999") << "en_US"
+                                              << "12/31/9999"
+                                              << "1" << 6 << overflow;
     }
 
     void failuresShowTheErrorBox()
@@ -168,7 +235,8 @@ private slots:
         const rt::testing::BoxSeen& box = h.boxes()[0];
         QCOMPARE(box.title, u"Vespaldo"_qs);
         QCOMPARE(box.icon, 16);
-        QVERIFY2(box.prompt.contains(QString::number(error)) && box.prompt.contains(description), qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains(QString::number(error)) && box.prompt.contains(description),
+                 qPrintable(box.prompt));
         QCOMPARE(f.lbl_diapagamento.Caption(), before);
         QCOMPARE(f.txt_datacompra.Text(), compra);
         QCOMPARE(f.txt_diasprazo.Text(), dias);
