@@ -7,12 +7,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace rt {
 
 namespace {
+// The toolkit also reports an activation when editing ends (Enter, the focus or the window
+// leaving) on a text equal to an entry; only a choice from the list is one.
 class ComboWidget : public QComboBox
 {
 public:
@@ -24,25 +25,26 @@ public:
         QComboBox::showPopup();
     }
 
-    // Leaving the text part, or Enter in it, makes the toolkit pick the entry the text matches
-    // and report it as activated: that is no choice from the list, and raises no Click.
-    bool finishingEdit = false;
+    bool editingEnds() const { return editingEnds_ > 0; }
 
 protected:
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        const QScopedValueRollback guard(finishingEdit, true);
-        QComboBox::focusOutEvent(e);
-    }
     void keyPressEvent(QKeyEvent* e) override
     {
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        const QScopedValueRollback guard(finishingEdit, finishingEdit || enter);
+        editingEnds_ += enter;
         QComboBox::keyPressEvent(e);
+        editingEnds_ -= enter;
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        ++editingEnds_;
+        QComboBox::focusOutEvent(e);
+        --editingEnds_;
     }
 
 private:
     ComboBox* owner_;
+    int editingEnds_ = 0;
 };
 } // namespace
 
@@ -63,7 +65,7 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
     // Nothing is chosen until the user or code chooses.
     combo_->setCurrentIndex(-1);
     QObject::connect(combo_, &QComboBox::activated, this, [this] {
-        if (!static_cast<ComboWidget*>(combo_)->finishingEdit)
+        if (!static_cast<ComboWidget*>(combo_)->editingEnds())
             raise(QStringLiteral("Click"));
     });
     applyPalette();
