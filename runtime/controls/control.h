@@ -25,6 +25,7 @@ struct EventArgs
     short button = 0;
     float x = 0;
     float y = 0;
+    QString text; // a text the event hands (the character a masked entry refused)
 };
 
 using Handler = std::function<void(EventArgs&)>;

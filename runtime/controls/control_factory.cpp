@@ -5,6 +5,7 @@
 #include "controls/command_button.h"
 #include "controls/frame.h"
 #include "controls/list_box.h"
+#include "controls/masked_edit.h"
 #include "controls/option_button.h"
 #include "controls/textbox.h"
 #include "controls/image.h"
@@ -50,6 +51,7 @@ const QHash<QString, Maker>& makers()
         {"Frame", make<Frame>},
         {"ListBox", make<ListBox>},
         {"ComboBox", make<ComboBox>},
+        {"MaskedEdit", make<MaskedEdit>},
         {"Shape", make<ShapeControl>},
     };
     return m;

@@ -9,6 +9,7 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/print_surface.h"
 #include "controls/window_hints.h"
 #include "forms/units.h"
 
@@ -24,7 +25,22 @@
 
 namespace rt {
 
-FormWindow::FormWindow(Form* form) : form_(form), client_(new QWidget(this))
+ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ClientArea::setDesignedSize(QSize size)
+{
+    designed_ = size;
+    updateGeometry();
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != designed_ && form_ && form_->sizable())
+        form_->clientResizedByUser(size());
+}
+
+FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(form, this))
 {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
@@ -51,6 +67,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     window_ = new FormWindow(this);
     setWidget(window_);
     window_->setWindowIcon(Application::programIcon());
+    printSurface_ = new PrintSurface(window_->client(), window_);
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
     applyPalette();
@@ -446,6 +463,10 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
         keyPreview_ = value.toBool();
+    else if (name == QLatin1String("AutoRedraw"))
+        setAutoRedraw(value.toBool());
+    else if (name == QLatin1String("DrawStyle"))
+        drawStyle_ = value.toInt();
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -455,16 +476,29 @@ void Form::applyProperty(const QString& name, const QVariant& value)
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
-    window_->client()->setFixedSize(client);
+    window_->client()->setDesignedSize(client);
+    if (sizable()) {
+        window_->client()->setMinimumSize(0, 0);
+        window_->client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->client()->setFixedSize(client);
+    }
     fitWindowToClient();
     if (placed_ && startUpPosition_ == 0)
         window_->move(twipsToPixels(left_), twipsToPixels(top_));
 }
 
+void Form::clientResizedByUser(QSize pixels)
+{
+    // Width and Height read the client area the user sees.
+    width_ = pixelsToTwips(pixels.width());
+    height_ = pixelsToTwips(pixels.height());
+    window_->client()->setDesignedSize(pixels);
+}
+
 void Form::applyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    const bool sizable = borderStyle_ == 2 || borderStyle_ == 5;
     if (borderStyle_ == 0) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -485,7 +519,7 @@ void Form::applyWindowFlags()
             flags |= Qt::Dialog;
     }
     window_->setWindowFlags(flags);
-    if (!sizable)
+    if (!sizable())
         window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

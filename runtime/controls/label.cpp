@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace rt {
 
@@ -46,6 +47,17 @@ public:
     LabelWidget(Label* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
 
 protected:
+    // A plain label draws "&" as it stands; ours underlines the access key's letter instead,
+    // as buttons and options do, and "&&" shows one ampersand.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        int flags = int(alignment()) | Qt::TextShowMnemonic;
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (owner_->DragMode() == 1 && e->button() == Qt::LeftButton) {

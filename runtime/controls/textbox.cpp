@@ -47,8 +47,8 @@ QStyle* maskStyle(QChar mask)
     return style;
 }
 
-// Raises the mouse events of the box and keeps the caret where a tab stop leaves it: at the
-// start, nothing selected.
+// Raises the mouse events of the box and keeps the caret where a tab stop or an access key
+// leaves it: at the start, nothing selected.
 template <class Base> class BoxWidget : public Base
 {
 public:
@@ -59,7 +59,8 @@ protected:
     {
         Base::focusInEvent(e);
         if constexpr (std::is_same_v<Base, QLineEdit>) {
-            if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+            if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                e->reason() == Qt::ShortcutFocusReason) {
                 this->deselect();
                 this->setCursorPosition(0);
             }

@@ -43,6 +43,7 @@ const QHash<QString, Schema>& schemas()
                                       {"StartUpPosition", T::Integer},
                                       {"KeyPreview", T::Truth},
                                       {"AutoRedraw", T::Truth},
+                                      {"DrawStyle", T::Integer},
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
@@ -95,6 +96,11 @@ const QHash<QString, Schema>& schemas()
                                           {"Style", T::Integer},
                                           {"Sorted", T::Truth},
                                           {"Locked", T::Truth}}});
+        k["MaskedEdit"] = merge({common, colours, focusable,
+                                 Schema{{"InputMask", T::Text},
+                                        {"PromptCharacter", T::Text},
+                                        {"Text", T::Text},
+                                        {"BorderStyle", T::Integer}}});
         k["Shape"] = Schema{{"Left", T::Integer},        {"Top", T::Integer},         {"Width", T::Integer},
                             {"Height", T::Integer},      {"Visible", T::Truth},       {"Tag", T::Text},
                             {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
