@@ -24,6 +24,7 @@ struct State
     bool ended = false;
     bool testing = false;
     std::vector<std::pair<std::type_index, Form*>> forms;
+    std::vector<Form*> extraInstances; // made by newInstance: never a type's default instance
 };
 
 State& state()
@@ -87,6 +88,7 @@ void Application::End()
         // Every form closes at once, with no further events.
         auto forms = std::move(s.forms);
         s.forms.clear();
+        s.extraInstances.clear();
         for (auto& [type, form] : forms) {
             if (form->window())
                 form->window()->hide();
@@ -133,7 +135,7 @@ Form& Application::instanceOf(std::type_index type)
 {
     State& s = state();
     for (auto& [t, form] : s.forms)
-        if (t == type)
+        if (t == type && std::find(s.extraInstances.begin(), s.extraInstances.end(), form) == s.extraInstances.end())
             return *form;
     if (s.ended)
         throw EndRequest{};
@@ -147,6 +149,36 @@ Form& Application::instanceOf(std::type_index type)
             return *form;
         }
     throw std::logic_error("the form is not part of the project");
+}
+
+Form& Application::newInstanceOf(std::type_index type)
+{
+    State& s = state();
+    if (s.ended)
+        throw EndRequest{};
+    for (const FormType& ft : s.project.forms)
+        if (ft.type == type) {
+            Form* form = ft.create();
+            s.forms.emplace_back(type, form);
+            s.extraInstances.push_back(form);
+            form->load();
+            if (s.ended)
+                throw EndRequest{};
+            return *form;
+        }
+    throw std::logic_error("the form is not part of the project");
+}
+
+Form& Application::mdiParent()
+{
+    for (const FormType& ft : state().project.forms)
+        if (ft.mdiParent) {
+            Form& parent = instanceOf(ft.type);
+            if (!parent.Visible())
+                parent.Show();
+            return parent;
+        }
+    throw std::logic_error("a child window needs a parent window (an MDIForm) in its project");
 }
 
 bool Application::isLoaded(std::type_index type)
@@ -169,6 +201,7 @@ void Application::formUnloaded(Form* form)
 {
     State& s = state();
     std::erase_if(s.forms, [form](const auto& entry) { return entry.second == form; });
+    std::erase(s.extraInstances, form);
     form->deleteLater();
     if (s.forms.empty())
         End();
@@ -214,6 +247,7 @@ void Application::reset()
         delete form;
     }
     s.forms.clear();
+    s.extraInstances.clear();
     s.ended = false;
 }
 

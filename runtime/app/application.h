@@ -17,11 +17,13 @@ struct FormType
 {
     std::type_index type;
     std::function<Form*()> create;
+    bool mdiParent = false; // the parent window of the project's child windows
 };
 
 template <class T> FormType formType()
 {
-    return FormType{std::type_index(typeid(T)), [] { return static_cast<Form*>(new T()); }};
+    return FormType{std::type_index(typeid(T)), [] { return static_cast<Form*>(new T()); },
+                    requires { T::isMdiParent; }};
 }
 
 // What a program hands the runtime: its forms (the first is the startup form), title, version.
@@ -60,6 +62,12 @@ public:
     // The one instance of a form type, made and loaded on first use.
     template <class T> static T& instance() { return static_cast<T&>(instanceOf(std::type_index(typeid(T)))); }
     static Form& instanceOf(std::type_index type);
+    // A new, separate instance of a form type, loaded; the runtime owns it like any other.
+    template <class T> static T& newInstance() { return static_cast<T&>(newInstanceOf(std::type_index(typeid(T)))); }
+    static Form& newInstanceOf(std::type_index type);
+    // The project's parent window, made, loaded and shown on first use; a project without one
+    // fails at start-up.
+    static Form& mdiParent();
     static bool isLoaded(std::type_index type);
     static std::vector<Form*> loadedForms();
 

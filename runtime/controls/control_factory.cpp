@@ -13,6 +13,10 @@
 #include "controls/menu.h"
 #include "controls/shape.h"
 #include "controls/timer.h"
+#include "controls/drive_list_box.h"
+#include "controls/dir_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/picture_box.h"
 
 #include <QHash>
 
@@ -53,6 +57,10 @@ const QHash<QString, Maker>& makers()
         {"ComboBox", make<ComboBox>},
         {"MaskedEdit", make<MaskedEdit>},
         {"Shape", make<ShapeControl>},
+        {"DriveListBox", make<DriveListBox>},
+        {"DirListBox", make<DirListBox>},
+        {"FileListBox", make<FileListBox>},
+        {"PictureBox", make<PictureBox>},
     };
     return m;
 }

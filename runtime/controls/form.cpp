@@ -7,6 +7,7 @@
 #include "controls/frame.h"
 #include "controls/input_router.h"
 #include "controls/label.h"
+#include "controls/mdi_form.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
 #include "controls/print_surface.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -81,6 +83,8 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 Form::~Form()
 {
     controls_.clear();
+    if (mdiFrame_)
+        mdiFrame_->deleteLater();
     if (window_) {
         window_->form_ = nullptr;
         window_->deleteLater();
@@ -358,6 +362,8 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    if (mdiChild_)
+        MDIForm::attach(*this);
     raise(QStringLiteral("Load"));
 }
 
@@ -367,6 +373,10 @@ void Form::Show()
         return;
     if (!showInTaskbar_)
         keepOffTaskbar(window_);
+    if (mdiFrame_) {
+        MDIForm::show(*this);
+        return;
+    }
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -379,7 +389,12 @@ void Form::Show()
     window_->activateWindow();
 }
 
-void Form::Hide() { window_->hide(); }
+void Form::Hide()
+{
+    if (mdiFrame_)
+        mdiFrame_->hide();
+    window_->hide();
+}
 
 bool Form::Visible() const { return window_ && window_->isVisible(); }
 
@@ -401,6 +416,8 @@ void Form::Unload()
         return;
     unloading_ = true;
     raise(QStringLiteral("Unload"));
+    if (mdiFrame_)
+        mdiFrame_->hide();
     window_->hide();
     Application::formUnloaded(this);
 }
@@ -467,6 +484,8 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         setAutoRedraw(value.toBool());
     else if (name == QLatin1String("DrawStyle"))
         drawStyle_ = value.toInt();
+    else if (name == QLatin1String("MDIChild"))
+        mdiChild_ = value.toBool();
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -476,6 +495,11 @@ void Form::applyProperty(const QString& name, const QVariant& value)
 void Form::geometryChanged()
 {
     const QSize client(twipsToPixels(width_), twipsToPixels(height_));
+    if (mdiFrame_) {
+        // A child window's frame takes the size; its client area follows the frame.
+        mdiFrame_->resize(mdiFrame_->size() + client - window_->client()->size());
+        return;
+    }
     window_->client()->setDesignedSize(client);
     if (sizable()) {
         window_->client()->setMinimumSize(0, 0);

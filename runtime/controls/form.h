@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMenuBar;
+class QMdiSubWindow;
 
 namespace rt {
 
@@ -104,7 +105,9 @@ public:
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     // Unloads the form: runs its Unload event, closes its window and forgets the instance.
-    void Unload();
+    virtual void Unload();
+    // A child window lives inside the project's parent window (an MDIForm).
+    bool MDIChild() const { return mdiChild_; }
 
     QString Caption() const;
     void setCaption(const QString& caption);
@@ -172,6 +175,7 @@ private:
     friend class ClientArea;
     void clientResizedByUser(QSize pixels);
     friend class Application;
+    friend class MDIForm;
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
@@ -246,6 +250,8 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    bool mdiChild_ = false;
+    QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };
 
 } // namespace rt

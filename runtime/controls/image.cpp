@@ -17,11 +17,7 @@ QStringList Image::events() const { return {"Click", "DblClick", "MouseDown", "M
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    if (!stretch_ && !picture_.isNull()) {
-        // Without Stretch the control takes the picture's own size.
-        const QSize s = picture_.naturalSize();
-        Move(left_, top_, pixelsToTwips(s.width()), pixelsToTwips(s.height()));
-    }
+    takePictureSize();
     showPicture();
 }
 
@@ -29,7 +25,18 @@ void Image::setStretch(bool stretch)
 {
     stretch_ = stretch;
     label_->setScaledContents(stretch);
+    takePictureSize();
     showPicture();
+}
+
+void Image::takePictureSize()
+{
+    // Without Stretch the control takes the picture's own size, whenever a picture is loaded
+    // or Stretch is switched off.
+    if (stretch_ || picture_.isNull())
+        return;
+    const QSize s = picture_.naturalSize();
+    Move(left_, top_, pixelsToTwips(s.width()), pixelsToTwips(s.height()));
 }
 
 void Image::showPicture()

@@ -25,6 +25,7 @@ protected:
 
 private:
     void showPicture();
+    void takePictureSize();
     QLabel* label_;
     Picture picture_;
     bool stretch_ = false;

@@ -63,6 +63,8 @@ void Menu::applyProperty(const QString& name, const QVariant& value)
         setCaption(value.toString());
     else if (name == QLatin1String("Checked"))
         setChecked(value.toBool());
+    else if (name == QLatin1String("WindowList"))
+        windowList_ = value.toBool();
     else if (name == QLatin1String("Shortcut"))
         action_->setShortcut(QKeySequence(value.toString()));
     else

@@ -26,6 +26,9 @@ public:
     bool Visible() const override;
     void setVisible(bool visible) override;
 
+    // A window list: the parent window appends one entry per open child window to this menu.
+    bool WindowList() const { return windowList_; }
+
     Menu* parentMenu() const { return parentMenu_; }
     QAction* action() const { return action_; }
     QMenu* subMenu() const { return subMenu_; }
@@ -43,6 +46,7 @@ private:
     QMenu* subMenu_ = nullptr;
     QString caption_;
     bool checked_ = false;
+    bool windowList_ = false;
     friend class Form;
 };
 

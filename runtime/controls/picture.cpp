@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "app/file_paths.h"
 #include "values/error.h"
 
 #include <QFileInfo>
@@ -27,9 +28,15 @@ Picture LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    if (!QFileInfo(path).isFile())
+    const QString file = localPath(path);
+    const QFileInfo info(file);
+    if (!info.isFile())
         throw RuntimeError::fileNotFound();
-    QImageReader reader(path);
+    if (!info.isReadable())
+        throw RuntimeError::pathFileAccess();
+    // The format is told by the content, whatever the extension says (a GIF named .jpg loads).
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
         throw RuntimeError::invalidPicture();

@@ -25,7 +25,9 @@ private:
     QIcon icon_;
 };
 
-// Reads a picture file; a missing file raises 53, an unreadable one 481.
+// Reads a picture file (JPEG, GIF, PNG, BMP and whatever else Qt's image plugins read), the
+// path under the rule of localPath. A missing file raises 53, one that cannot be opened 75,
+// one that is no picture 481.
 Picture LoadPicture(const QString& path);
 
 } // namespace rt

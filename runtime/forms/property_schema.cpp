@@ -106,6 +106,15 @@ const QHash<QString, Schema>& schemas()
                             {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
                             {"BorderStyle", T::Integer}, {"FillColor", T::Colour},    {"FillStyle", T::Integer},
                             {"BackColor", T::Colour},    {"BackStyle", T::Integer}};
+        k["DriveListBox"] = merge({common, colours, focusable});
+        k["DirListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}}});
+        k["FileListBox"] = merge({common, colours, focusable, Schema{{"Path", T::Text}, {"Pattern", T::Text}}});
+        k["PictureBox"] = merge({common, colours, focusable,
+                                 Schema{{"Picture", T::Text}, {"BorderStyle", T::Integer}, {"AutoRedraw", T::Truth}}});
+        k["MDIForm"] = Schema{{"Caption", T::Text},          {"BackColor", T::Colour}, {"Left", T::Integer},
+                              {"Top", T::Integer},           {"Width", T::Integer},    {"Height", T::Integer},
+                              {"Enabled", T::Truth},         {"Visible", T::Truth},    {"Tag", T::Text},
+                              {"StartUpPosition", T::Integer}, {"WindowState", T::Integer}};
         return k;
     }();
     return all;
@@ -128,6 +137,6 @@ bool propertyType(const QString& kind, const QString& property, PropertyType& ty
 
 QStringList knownKinds() { return schemas().keys(); }
 
-bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
+bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "MDIForm" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
 
 } // namespace rt

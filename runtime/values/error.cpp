@@ -19,6 +19,12 @@ RuntimeError RuntimeError::typeMismatch() { return {13, QStringLiteral("Tipos in
 
 RuntimeError RuntimeError::fileNotFound() { return {53, QStringLiteral("Arquivo não encontrado")}; }
 
+RuntimeError RuntimeError::deviceUnavailable() { return {68, QStringLiteral("Dispositivo não disponível")}; }
+
+RuntimeError RuntimeError::pathFileAccess() { return {75, QStringLiteral("Erro de acesso ao caminho/arquivo")}; }
+
+RuntimeError RuntimeError::pathNotFound() { return {76, QStringLiteral("Caminho não encontrado")}; }
+
 RuntimeError RuntimeError::invalidPicture() { return {481, QStringLiteral("Imagem inválida")}; }
 
 } // namespace rt

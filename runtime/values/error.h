@@ -20,6 +20,9 @@ public:
     static RuntimeError overflow();        // 6
     static RuntimeError typeMismatch();    // 13
     static RuntimeError fileNotFound();    // 53
+    static RuntimeError deviceUnavailable(); // 68
+    static RuntimeError pathFileAccess();  // 75
+    static RuntimeError pathNotFound();    // 76
     static RuntimeError invalidPicture();  // 481
 
 private:

@@ -1,0 +1,84 @@
+#include "file_list_box.h"
+
+#include "app/file_paths.h"
+#include "values/error.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace rt {
+
+FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent)
+    : ListBox(form, d, parent), path_(QDir::currentPath())
+{
+    Refresh();
+}
+
+QStringList FileListBox::events() const { return ListBox::events() << "PathChange" << "PatternChange"; }
+
+bool FileListBox::matches(const QString& name, const QString& pattern)
+{
+    for (const QString& one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString p = one.trimmed();
+        // "*.*" is every file, with an extension or without.
+        if (p == QLatin1String("*.*") || p == QLatin1String("*"))
+            return true;
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+void FileListBox::setPath(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(localPath(path)));
+    if (!QFileInfo(folder).isDir())
+        throw RuntimeError::pathNotFound();
+    if (!isReadableFolder(folder))
+        throw RuntimeError::pathFileAccess();
+    const bool changed = folder != path_;
+    path_ = folder;
+    Refresh();
+    if (changed)
+        raise(QStringLiteral("PathChange"));
+}
+
+void FileListBox::setPattern(const QString& pattern)
+{
+    const bool changed = pattern != pattern_;
+    pattern_ = pattern;
+    Refresh();
+    if (changed)
+        raise(QStringLiteral("PatternChange"));
+}
+
+void FileListBox::Refresh()
+{
+    QStringList names;
+    for (const QString& n : QDir(path_).entryList(QDir::Files))
+        if (matches(n, pattern_))
+            names << n;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    // A new list has nothing selected.
+    Clear();
+    for (const QString& n : names)
+        AddItem(n);
+}
+
+void FileListBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Pattern"))
+        setPattern(value.toString());
+    else if (name == QLatin1String("Path"))
+        setPath(value.toString());
+    else
+        ListBox::applyProperty(name, value);
+}
+
+} // namespace rt

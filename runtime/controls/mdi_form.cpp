@@ -1,0 +1,243 @@
+#include "mdi_form.h"
+
+#include "app/application.h"
+#include "controls/menu.h"
+#include "forms/units.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+// The client area asks for the described size; the window is sizable around it.
+class ChildArea : public QMdiArea
+{
+public:
+    ChildArea(const Form* form, QWidget* parent) : QMdiArea(parent), form_(form) {}
+    QSize sizeHint() const override { return {twipsToPixels(form_->Width()), twipsToPixels(form_->Height())}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+private:
+    const Form* form_;
+};
+
+// How far each child window of a cascade stands from the one before: its title bar.
+int cascadeStep(const QMdiSubWindow* frame)
+{
+    return frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) +
+           frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+}
+
+MDIForm* parentWindow()
+{
+    auto* parent = dynamic_cast<MDIForm*>(&Application::mdiParent());
+    if (!parent)
+        throw std::logic_error("the parent window of a child window is an MDIForm");
+    return parent;
+}
+} // namespace
+
+MDIForm::MDIForm(const QString& descriptionName) : Form(descriptionName)
+{
+    QWidget* client = window()->client();
+    area_ = new ChildArea(this, client);
+    area_->setObjectName(QStringLiteral("%1.area").arg(Name()));
+    area_->setBackground(colourFromValue(BackColor() == 0x8000000F ? 0x8000000C : BackColor()));
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area_);
+    letClientGrow();
+    // A parent window is always sizable.
+    window()->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+
+    QObject::connect(area_, &QMdiArea::subWindowActivated, this, [this] { refreshWindowList(); });
+    for (Control* c : controls())
+        if (auto* m = dynamic_cast<Menu*>(c); m && m->WindowList() && m->subMenu())
+            QObject::connect(m->subMenu(), &QMenu::aboutToShow, this, [this] { refreshWindowList(); });
+    refreshWindowList();
+}
+
+MDIForm::~MDIForm() = default;
+
+void MDIForm::geometryChanged()
+{
+    Form::geometryChanged();
+    letClientGrow();
+}
+
+void MDIForm::letClientGrow()
+{
+    QWidget* client = window()->client();
+    client->setMinimumSize(0, 0);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void MDIForm::attach(Form& child)
+{
+    MDIForm* parent = parentWindow();
+    FormWindow* w = child.window();
+    auto* frame = parent->area_->addSubWindow(w);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowIcon(w->windowIcon());
+    frame->hide();
+    // The frame fits the described client area; from then on the client follows the frame.
+    frame->resize(frame->sizeHint());
+    w->client()->setMinimumSize(0, 0);
+    w->client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    child.mdiFrame_ = frame;
+    QObject::connect(w, &QWidget::windowTitleChanged, parent, [parent] { parent->refreshWindowList(); });
+    QObject::connect(frame, &QObject::destroyed, parent, [parent] { parent->refreshWindowList(); });
+}
+
+void MDIForm::show(Form& child)
+{
+    QMdiSubWindow* frame = child.mdiFrame_;
+    auto* parent = dynamic_cast<MDIForm*>(&Application::mdiParent());
+    if (!frame || !parent)
+        return;
+    if (!child.placed_) {
+        // A new child opens a step down and right from the last one opened, back at the top
+        // corner when it would leave the client area.
+        const QRect area = parent->area_->viewport()->rect();
+        int opened = 0;
+        for (Form* other : parent->childForms())
+            if (other != &child)
+                ++opened;
+        const int step = cascadeStep(frame);
+        const int roomX = std::max(1, area.width() - frame->width() + 1);
+        const int roomY = std::max(1, area.height() - frame->height() + 1);
+        const int rowsFit = std::max(1, std::min(roomX, roomY) / std::max(1, step));
+        const int at = (opened % rowsFit) * step;
+        frame->move(at, at);
+        child.placed_ = true;
+        frame->show();
+        parent->area_->setActiveSubWindow(frame);
+        child.focusFirstControl();
+    } else {
+        frame->show();
+        parent->area_->setActiveSubWindow(frame);
+    }
+    parent->refreshWindowList();
+}
+
+std::vector<Form*> MDIForm::childForms() const
+{
+    std::vector<Form*> out;
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder)) {
+        auto* w = dynamic_cast<FormWindow*>(frame->widget());
+        if (w && w->form() && !w->form()->unloading_ && frame->isVisible())
+            out.push_back(w->form());
+    }
+    return out;
+}
+
+Form* MDIForm::ActiveForm() const
+{
+    QMdiSubWindow* frame = area_->currentSubWindow();
+    if (!frame || !frame->isVisible())
+        return nullptr;
+    auto* w = dynamic_cast<FormWindow*>(frame->widget());
+    return w ? w->form() : nullptr;
+}
+
+QMdiSubWindow* MDIForm::frameOf(const Form& child) const { return child.mdiFrame_; }
+
+void MDIForm::Unload()
+{
+    // Every child goes before the parent.
+    for (QMdiSubWindow* frame : area_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* w = dynamic_cast<FormWindow*>(frame->widget()); w && w->form())
+            w->form()->Unload();
+    Form::Unload();
+}
+
+void MDIForm::Arrange(int arrangement)
+{
+    std::vector<QMdiSubWindow*> frames;
+    for (Form* child : childForms())
+        if (!child->mdiFrame_->isMinimized())
+            frames.push_back(child->mdiFrame_);
+    if (frames.empty())
+        return;
+    const QRect area = area_->viewport()->rect();
+    const int n = static_cast<int>(frames.size());
+    for (QMdiSubWindow* f : frames)
+        if (f->isMaximized())
+            f->showNormal();
+    switch (arrangement) {
+    case 0: {
+        QMdiSubWindow* active = area_->currentSubWindow();
+        if (auto it = std::find(frames.begin(), frames.end(), active); it != frames.end())
+            std::rotate(it, it + 1, frames.end());
+        const int step = cascadeStep(frames.front());
+        const int w = std::max(area.width() - (n - 1) * step, area.width() / 2);
+        const int h = std::max(area.height() - (n - 1) * step, area.height() / 2);
+        const int fit = std::max(1, std::min(area.width() - w, area.height() - h) / std::max(1, step) + 1);
+        for (int i = 0; i < n; ++i) {
+            const int at = (i % fit) * step;
+            frames[static_cast<std::size_t>(i)]->setGeometry(at, at, w, h);
+            frames[static_cast<std::size_t>(i)]->raise();
+        }
+        if (active)
+            area_->setActiveSubWindow(active);
+        break;
+    }
+    case 1:
+    case 2:
+        for (int i = 0; i < n; ++i) {
+            QRect r;
+            if (arrangement == 1) {
+                const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
+                r = QRect(0, top, area.width(), bottom - top);
+            } else {
+                const int left = area.width() * i / n, right = area.width() * (i + 1) / n;
+                r = QRect(left, 0, right - left, area.height());
+            }
+            frames[static_cast<std::size_t>(i)]->setGeometry(r);
+        }
+        break;
+    default:
+        throw RuntimeError::invalidArgument();
+    }
+}
+
+void MDIForm::refreshWindowList()
+{
+    for (const QPointer<QAction>& a : listEntries_)
+        delete a.data();
+    listEntries_.clear();
+    Menu* list = nullptr;
+    for (Control* c : controls())
+        if (auto* m = dynamic_cast<Menu*>(c); m && m->WindowList() && m->subMenu())
+            list = m;
+    if (!list)
+        return;
+    const std::vector<Form*> open = childForms();
+    if (open.empty())
+        return;
+    QMenu* menu = list->subMenu();
+    listEntries_.push_back(menu->addSeparator());
+    const Form* active = ActiveForm();
+    for (Form* child : open) {
+        QAction* entry = menu->addAction(child->Caption());
+        entry->setCheckable(child == active);
+        entry->setChecked(child == active);
+        QPointer<QMdiSubWindow> frame = child->mdiFrame_;
+        QObject::connect(entry, &QAction::triggered, this, [this, frame] {
+            if (frame)
+                area_->setActiveSubWindow(frame);
+        });
+        listEntries_.push_back(entry);
+    }
+}
+
+} // namespace rt

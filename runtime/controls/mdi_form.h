@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controls/form.h"
+
+#include <QList>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace rt {
+
+// A parent window: its client area holds the child windows, the forms whose MDIChild is true.
+// Loading a child loads and shows the parent first; closing the parent closes every child and
+// then the parent. A menu whose WindowList is true lists the open children by caption, with a
+// check mark at the active one; choosing an entry activates that child.
+class MDIForm : public Form
+{
+public:
+    static constexpr bool isMdiParent = true;
+
+    explicit MDIForm(const QString& descriptionName);
+    ~MDIForm() override;
+
+    void Unload() override;
+    // 0 cascade: each child offset down and right from the one before, the active one in front;
+    // 1 one above the other, each as wide as the client area; 2 side by side, each as tall as it.
+    // Minimised children stay where they are.
+    void Arrange(int arrangement);
+    // The open children, in the order they were opened.
+    std::vector<Form*> childForms() const;
+    Form* ActiveForm() const;
+    QMdiArea* area() const { return area_; }
+    QMdiSubWindow* frameOf(const Form& child) const;
+
+    // The runtime's side of a child form: put into the parent as it loads, shown inside it.
+    static void attach(Form& child);
+    static void show(Form& child);
+
+protected:
+    void geometryChanged() override;
+
+private:
+    void letClientGrow();
+    void refreshWindowList();
+    QMdiArea* area_;
+    QList<QPointer<QAction>> listEntries_;
+};
+
+} // namespace rt

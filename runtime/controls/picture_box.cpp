@@ -1,0 +1,97 @@
+#include "picture_box.h"
+
+#include "forms/units.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rt {
+
+// A label underneath, so that assistive technology meets a graphic once it shows a picture;
+// drawn by hand, so that a picture larger than the box is clipped inside the frame rather than
+// drawn over it.
+class PictureWidget : public QLabel
+{
+public:
+    PictureWidget(PictureBox* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        const QPixmap shown = pixmap();
+        if (shown.isNull())
+            return;
+        QPainter painter(this);
+        painter.setClipRect(contentsRect());
+        painter.drawPixmap(contentsRect().topLeft(), shown);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            owner_->raise(QStringLiteral("Click"));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseDoubleClickEvent(e);
+        owner_->raise(QStringLiteral("DblClick"));
+    }
+
+private:
+    PictureBox* owner_;
+};
+
+PictureBox::PictureBox(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), box_(new PictureWidget(this, parent))
+{
+    setWidget(box_);
+    box_->setFocusPolicy(Qt::StrongFocus);
+    box_->setAutoFillBackground(true);
+    box_->setAccessibleDescription(QStringLiteral("imagem"));
+    setBorderStyle(borderStyle_);
+    setBackColor(backColor_);
+}
+
+QStringList PictureBox::events() const
+{
+    return {"Click", "DblClick", "GotFocus", "LostFocus", "KeyPress", "KeyDown",
+            "KeyUp", "MouseDown", "MouseMove", "MouseUp", "Paint", "Resize"};
+}
+
+void PictureBox::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    // The box keeps its size: the picture is drawn at its own.
+    box_->setPixmap(picture_.pixmap());
+    box_->update();
+}
+
+void PictureBox::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    QPalette p = box_->palette();
+    p.setColor(QPalette::Window, colourFromValue(colour));
+    box_->setPalette(p);
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    box_->setFrameStyle(style == 1 ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void PictureBox::applyProperty(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String("Picture"))
+        setPicture(LoadPicture(value.toString()));
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("BorderStyle"))
+        setBorderStyle(value.toInt());
+    else
+        Control::applyProperty(name, value);
+}
+
+} // namespace rt

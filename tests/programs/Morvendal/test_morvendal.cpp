@@ -1,0 +1,352 @@
+#include "frm_filho.h"
+#include "frm_pai.h"
+#include "testing/harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <set>
+
+rt::Project programProject();
+
+using rt::testing::Harness;
+
+namespace {
+// A GIF written by hand (Qt reads GIF but does not write it): four colours, codes kept three
+// bits wide by a clear code before every second pixel. Red on the left half, blue on the right.
+QByteArray gifPicture(int width, int height)
+{
+    QByteArray out("GIF89a");
+    auto word = [&](int v) { out += char(v & 0xff); out += char((v >> 8) & 0xff); };
+    word(width);
+    word(height);
+    out += char(0x81); // a global palette of 4 entries
+    out += char(0);
+    out += char(0);
+    out += QByteArray::fromHex("ff0000" "0000ff" "00ff00" "ffffff");
+    out += ',';
+    word(0); word(0); word(width); word(height);
+    out += char(0);
+    out += char(2); // minimum code size
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << count;
+        count += 3;
+        while (count >= 8) {
+            data += char(bits & 0xff);
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (n++ % 2 == 0)
+                code(4);
+            code(x < width / 2 ? 0 : 1);
+        }
+    code(5);
+    if (count > 0)
+        data += char(bits & 0xff);
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        out += char(block.size());
+        out += block;
+    }
+    out += char(0);
+    out += ';';
+    return out;
+}
+
+// The current folder of the program, with or without "BRAZIL.GIF".
+struct Folder
+{
+    QTemporaryDir tmp;
+    QString previous = QDir::currentPath();
+    explicit Folder(bool withPicture)
+    {
+        if (withPicture) {
+            QFile f(tmp.path() + "/BRAZIL.GIF");
+            if (f.open(QIODevice::WriteOnly))
+                f.write(gifPicture(200, 100));
+        }
+        QDir::setCurrent(tmp.path());
+    }
+    ~Folder() { QDir::setCurrent(previous); }
+};
+
+std::vector<FrmFilho*> childWindows(FrmPai& pai)
+{
+    std::vector<FrmFilho*> out;
+    for (rt::Form* f : pai.childForms())
+        out.push_back(dynamic_cast<FrmFilho*>(f));
+    return out;
+}
+
+QRect frameGeometry(FrmPai& pai, rt::Form& child) { return pai.frameOf(child)->geometry(); }
+
+QRect clientArea(FrmPai& pai) { return pai.area()->viewport()->rect(); }
+
+// The entries the window list shows below its three items: caption and check mark.
+QStringList windowList(Harness& h, FrmPai& pai)
+{
+    h.chooseMenu(pai, {"&Janela"});
+    QMenu* menu = pai.mnu_janela.subMenu();
+    QStringList out;
+    bool below = false;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            below = true;
+            continue;
+        }
+        if (below)
+            out << (a->isChecked() ? "✓ " : "") + a->text();
+    }
+    menu->close();
+    h.processEvents();
+    return out;
+}
+
+void chooseFromWindowList(Harness& h, FrmPai& pai, int entry)
+{
+    h.chooseMenu(pai, {"&Janela"});
+    QMenu* menu = pai.mnu_janela.subMenu();
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype first = actions.indexOf(*std::find_if(actions.begin(), actions.end(),
+                                                         [](QAction* a) { return a->isSeparator(); })) + 1;
+    h.click(menu, menu->actionGeometry(actions[first + entry]).center());
+}
+
+void openNew(Harness& h, FrmPai& pai, int times)
+{
+    for (int i = 0; i < times; ++i)
+        h.chooseMenu(pai, {"&Arquivo", "Novo Arquivo"});
+}
+
+const QString filho = QStringLiteral("Formulário Filho");
+} // namespace
+
+class TestMorvendal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheParentHoldingOneChild()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        QVERIFY(h.isLoaded<FrmPai>());
+        FrmPai& pai = h.form<FrmPai>();
+        QVERIFY(pai.Visible());
+        QCOMPARE(pai.Caption(), QStringLiteral("Formulário Pai"));
+        QCOMPARE(childWindows(pai).size(), std::size_t(1));
+        FrmFilho& first = h.form<FrmFilho>();
+        QCOMPARE(childWindows(pai).front(), &first);
+        QVERIFY(first.Visible());
+        QCOMPARE(first.Caption(), filho);
+        // Inside the parent's client area, not a window of its own.
+        QVERIFY(!first.window()->isWindow());
+        QVERIFY(pai.area()->isAncestorOf(first.window()));
+        QCOMPARE(windowList(h, pai), QStringList{"✓ " + filho});
+        QCOMPARE(h.focusControl(), &first.cmd_abrirfigura);
+        // The child's client area is its described size.
+        QCOMPARE(first.window()->client()->size(), QSize(258, 171));
+    }
+
+    void newWindowsAreSeparateInstancesAndTheNewestIsActive()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 3);
+        const auto all = childWindows(pai);
+        QCOMPARE(all.size(), std::size_t(4));
+        QCOMPARE(std::set<FrmFilho*>(all.begin(), all.end()).size(), std::size_t(4));
+        QCOMPARE(pai.ActiveForm(), all.back());
+        QCOMPARE(windowList(h, pai), (QStringList{filho, filho, filho, "✓ " + filho}));
+        // Each new one opens a step down and right from the one before.
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            QVERIFY(frameGeometry(pai, *all[i]).left() > frameGeometry(pai, *all[i - 1]).left());
+            QVERIFY(frameGeometry(pai, *all[i]).top() > frameGeometry(pai, *all[i - 1]).top());
+        }
+    }
+
+    void theWindowListActivatesTheChosenChild()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 3);
+        const auto all = childWindows(pai);
+        chooseFromWindowList(h, pai, 1);
+        QCOMPARE(pai.ActiveForm(), all[1]);
+        QCOMPARE(windowList(h, pai), (QStringList{filho, "✓ " + filho, filho, filho}));
+    }
+
+    void theArrangementsTileAndCascadeTheChildren_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("horizontal") << "Lado a Lado na Horizontal";
+        QTest::newRow("vertical") << "Lado a Lado na Vertical";
+        QTest::newRow("cascade") << "Em Cascata";
+    }
+
+    void theArrangementsTileAndCascadeTheChildren()
+    {
+        QFETCH(QString, item);
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 3);
+        FrmFilho* active = childWindows(pai).back();
+        h.chooseMenu(pai, {"&Janela", item});
+        const auto all = childWindows(pai);
+        const QRect area = clientArea(pai);
+        std::vector<QRect> r;
+        for (FrmFilho* c : all)
+            r.push_back(frameGeometry(pai, *c));
+        if (item == "Lado a Lado na Horizontal") {
+            // One above the other, each as wide as the client area, together filling it.
+            int top = 0;
+            for (const QRect& g : r) {
+                QCOMPARE(g.left(), 0);
+                QCOMPARE(g.width(), area.width());
+                QCOMPARE(g.top(), top);
+                QVERIFY(qAbs(g.height() - area.height() / 4) <= 1);
+                top = g.bottom() + 1;
+            }
+            QCOMPARE(top, area.height());
+        } else if (item == "Lado a Lado na Vertical") {
+            int left = 0;
+            for (const QRect& g : r) {
+                QCOMPARE(g.top(), 0);
+                QCOMPARE(g.height(), area.height());
+                QCOMPARE(g.left(), left);
+                QVERIFY(qAbs(g.width() - area.width() / 4) <= 1);
+                left = g.right() + 1;
+            }
+            QCOMPARE(left, area.width());
+        } else {
+            // Each offset down and right from the one before, all of one size; the active in front.
+            std::vector<QRect> byOffset = r;
+            std::sort(byOffset.begin(), byOffset.end(), [](QRect a, QRect b) { return a.top() < b.top(); });
+            QCOMPARE(byOffset.front().topLeft(), QPoint(0, 0));
+            for (std::size_t i = 1; i < byOffset.size(); ++i) {
+                QVERIFY(byOffset[i].left() > byOffset[i - 1].left());
+                QCOMPARE(byOffset[i].left() - byOffset[i - 1].left(), byOffset[i].top() - byOffset[i - 1].top());
+                QCOMPARE(byOffset[i].size(), byOffset[0].size());
+                QVERIFY(area.contains(byOffset[i]));
+            }
+            QCOMPARE(frameGeometry(pai, *active), byOffset.back());
+        }
+        QCOMPARE(pai.ActiveForm(), active);
+    }
+
+    void theArrangementsWithNoChildChangeNothing()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        h.closeWindow(h.form<FrmFilho>());
+        QVERIFY(childWindows(pai).empty());
+        const QSize before = pai.window()->size();
+        for (const QString item : {"Em Cascata", "Lado a Lado na Horizontal", "Lado a Lado na Vertical"})
+            h.chooseMenu(pai, {"&Janela", item});
+        QVERIFY(pai.Visible());
+        QCOMPARE(pai.window()->size(), before);
+        QCOMPARE(windowList(h, pai), QStringList{});
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    void closingAChildRemovesItsEntryAndTheRestStays()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 2);
+        FrmFilho& first = h.form<FrmFilho>();
+        // Closed from its frame, as its close box does.
+        pai.frameOf(first)->close();
+        h.processEvents();
+        QCOMPARE(childWindows(pai).size(), std::size_t(2));
+        QCOMPARE(windowList(h, pai).size(), 2);
+        QVERIFY(pai.Visible());
+        QVERIFY(!h.ended());
+        // New windows still open after the startup child has gone.
+        openNew(h, pai, 1);
+        QCOMPARE(childWindows(pai).size(), std::size_t(3));
+        QCOMPARE(windowList(h, pai), (QStringList{filho, filho, "✓ " + filho}));
+    }
+
+    void closingTheParentClosesEveryChildAndEnds()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 2);
+        h.closeWindow(pai);
+        QVERIFY(h.ended());
+    }
+
+    void abrirFiguraShowsThePictureInThatChildOnly()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 1);
+        const auto all = childWindows(pai);
+        h.click(all[0]->cmd_abrirfigura);
+        QVERIFY(!all[0]->pic_figura.picture().isNull());
+        QVERIFY(all[1]->pic_figura.picture().isNull());
+        // The box keeps its size and shows the picture from its top-left corner, cut off.
+        QCOMPARE(all[0]->pic_figura.Width(), 1455);
+        QCOMPARE(all[0]->pic_figura.Height(), 975);
+        const QImage shown = all[0]->pic_figura.widget()->grab().toImage();
+        QCOMPARE(shown.size(), QSize(97, 65));
+        QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(90, 55), QColor(Qt::red)); // the blue half lies beyond the box
+        h.click(all[0]->cmd_abrirfigura);
+        QVERIFY(!all[0]->pic_figura.picture().isNull());
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    void withoutThePictureTheErrorBoxAndEveryWindowStays()
+    {
+        Folder folder(false);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 1);
+        h.answerNextBox("OK");
+        h.click(childWindows(pai)[1]->cmd_abrirfigura);
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QVERIFY(h.boxes().front().prompt.contains("53"));
+        QVERIFY(h.boxes().front().prompt.contains("Arquivo não encontrado"));
+        QCOMPARE(h.boxes().front().title, QStringLiteral("Morvendal"));
+        QCOMPARE(h.boxes().front().icon, 16);
+        QVERIFY(!h.ended());
+        QVERIFY(pai.Visible());
+        QCOMPARE(childWindows(pai).size(), std::size_t(2));
+        QVERIFY(childWindows(pai)[1]->pic_figura.picture().isNull());
+    }
+
+    void theMenusOpenWithTheirAccessKeys()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        h.accessKey('j');
+        QVERIFY(pai.mnu_janela.subMenu()->isVisible());
+        pai.mnu_janela.subMenu()->close();
+        h.processEvents();
+    }
+};
+
+RT_TEST_MAIN(TestMorvendal)
+#include "test_morvendal.moc"

@@ -1,0 +1,235 @@
+#include "app/file_paths.h"
+#include "controls/dir_list_box.h"
+#include "controls/drive_list_box.h"
+#include "controls/file_list_box.h"
+#include "controls/picture.h"
+#include "testing/harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using rt::testing::Harness;
+
+namespace {
+class FrmPastas : public rt::Form
+{
+public:
+    FrmPastas() : rt::Form(u"frm_pastas"_qs)
+    {
+        on(dir_pastas, u"Change"_qs, &FrmPastas::dir_pastas_Change);
+        on(fil_arquivos, u"Click"_qs, &FrmPastas::fil_arquivos_Click);
+    }
+    rt::DirListBox& dir_pastas = control<rt::DirListBox>(u"dir_pastas"_qs);
+    rt::FileListBox& fil_arquivos = control<rt::FileListBox>(u"fil_arquivos"_qs);
+    QStringList changes;
+    int clicks = 0;
+    void dir_pastas_Change() { changes << dir_pastas.Path(); }
+    void fil_arquivos_Click() { ++clicks; }
+};
+
+rt::Project fixture() { return {u"Pastas"_qs, 1, 0, 0, {rt::formType<FrmPastas>()}}; }
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The smallest GIF: one pixel.
+const QByteArray onePixelGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thePathRule_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("a root joined with \\") << "/\\foto.jpg" << "/foto.jpg";
+        QTest::newRow("a folder joined with \\") << "/home/ana\\foto.jpg" << "/home/ana/foto.jpg";
+        QTest::newRow("only backslashes") << "\\home\\ana\\foto.jpg" << "/home/ana/foto.jpg";
+        QTest::newRow("doubled separators") << "/home//ana\\\\foto.jpg" << "/home/ana/foto.jpg";
+        QTest::newRow("a trailing separator") << "/home/ana\\" << "/home/ana";
+        QTest::newRow("the root") << "\\" << "/";
+        QTest::newRow("a bare name") << "BRAZIL.GIF" << "BRAZIL.GIF";
+        QTest::newRow("relative") << "fotos\\\\praia.jpg" << "fotos/praia.jpg";
+    }
+    void thePathRule()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, local);
+        QCOMPARE(rt::localPath(given), local);
+    }
+
+    void loadPictureReadsTheCommonFormats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << "a.jpg" << QByteArray("JPG");
+        QTest::newRow("PNG") << "a.png" << QByteArray("PNG");
+        QTest::newRow("BMP") << "a.bmp" << QByteArray("BMP");
+        QTest::newRow("GIF") << "a.gif" << QByteArray();
+        QTest::newRow("a PNG named .jpg") << "b.jpg" << QByteArray("PNG");
+    }
+    void loadPictureReadsTheCommonFormats()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir tmp;
+        const QString path = tmp.path() + "/" + name;
+        if (format.isEmpty()) {
+            write(path, onePixelGif);
+        } else {
+            QImage image(7, 5, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            QVERIFY(image.save(path, format.constData()));
+        }
+        const rt::Picture p = rt::LoadPicture(QString(path).replace('/', '\\'));
+        QVERIFY(!p.isNull());
+        QCOMPARE(p.naturalSize(), format.isEmpty() ? QSize(1, 1) : QSize(7, 5));
+    }
+
+    void loadPictureErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "nada.gif" << 53;
+        QTest::newRow("a folder") << "pasta" << 53;
+        QTest::newRow("not a picture") << "texto.jpg" << 481;
+        QTest::newRow("empty") << "vazio.gif" << 481;
+    }
+    void loadPictureErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QTemporaryDir tmp;
+        QDir(tmp.path()).mkdir("pasta");
+        write(tmp.path() + "/texto.jpg", "texto");
+        write(tmp.path() + "/vazio.gif", "");
+        QCOMPARE(errorOf([&] { rt::LoadPicture(tmp.path() + "\\" + name); }), error);
+    }
+
+    void patternsMatchWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("capitals") << "PRAIA.JPG" << "*.Jpg" << true;
+        QTest::newRow("small") << "praia.jpg" << "*.Jpg" << true;
+        QTest::newRow("mixed") << "Praia.jPg" << "*.Jpg" << true;
+        QTest::newRow("another extension") << "praia.png" << "*.Jpg" << false;
+        QTest::newRow("jpg inside the name") << "praia.jpg.txt" << "*.Jpg" << false;
+        QTest::newRow("everything") << "LEIAME" << "*.*" << true;
+        QTest::newRow("second of two") << "a.BMP" << "*.gif;*.bmp" << true;
+        QTest::newRow("one character") << "a1.gif" << "a?.gif" << true;
+    }
+    void patternsMatchWithoutRegardToCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        QFETCH(bool, listed);
+        QCOMPARE(rt::FileListBox::matches(name, pattern), listed);
+    }
+
+    void theDrivesComeFromTheMountTable()
+    {
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        QDir(top).mkpath("com espaço");
+        write(top + "/arquivo", "");
+        write(top + "/mounts",
+              QStringLiteral("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "2 1 0:5 / /proc rw - proc proc rw\n"
+                             "3 1 0:6 / /sys/fs/cgroup rw - cgroup2 cgroup rw\n"
+                             "4 1 0:7 / /dev/shm rw - tmpfs tmpfs rw\n"
+                             "5 1 8:2 / %1/com\\040espaço rw shared:1 - ext4 /dev/sdb1 rw\n"
+                             "6 1 8:3 / %1/arquivo rw - ext4 /dev/sda1 rw\n"
+                             "7 1 8:4 / /run/media/ana/PENDRIVE rw - vfat /dev/sdc1 rw\n"
+                             "8 1 8:5 / /run/user/1000 rw - ext4 /dev/sdc2 rw\n")
+                  .arg(top)
+                  .toUtf8());
+        rt::DriveListBox::setMountTable(top + "/mounts");
+        const QStringList drives = rt::DriveListBox::drives();
+        rt::DriveListBox::setMountTable(QString());
+        QCOMPARE(drives, (QStringList{"/", "/run/media/ana/PENDRIVE", top + "/com espaço"}));
+        QCOMPARE(rt::DriveListBox::driveOf(top + "/com espaço/fotos", drives), top + "/com espaço");
+        QCOMPARE(rt::DriveListBox::driveOf(top + "/com espaçoso", drives), QStringLiteral("/"));
+    }
+
+    void theFolderListRaisesChangeAndRefusesWhatCannotBeRead()
+    {
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        QDir(top).mkpath("a/b");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(top);
+        {
+            Harness h(fixture());
+            FrmPastas& f = h.form<FrmPastas>();
+            QCOMPARE(f.dir_pastas.Path(), top);
+            f.dir_pastas.setPath(top + "\\a\\\\b");
+            QCOMPARE(f.dir_pastas.Path(), top + "/a/b");
+            // A relative folder from the process's current one.
+            f.dir_pastas.setPath("a");
+            QCOMPARE(f.dir_pastas.Path(), top + "/a");
+            // The same folder again is no change.
+            f.dir_pastas.setPath(top + "/a/");
+            QCOMPARE(f.changes, (QStringList{top + "/a/b", top + "/a"}));
+            f.dir_pastas.setPath(top);
+            QCOMPARE(errorOf([&] { f.dir_pastas.setPath(top + "/nada"); }), 76);
+            QCOMPARE(f.dir_pastas.Path(), top);
+            QCOMPARE(errorOf([&] { f.fil_arquivos.setPath(top + "/nada"); }), 76);
+            QCOMPARE(f.fil_arquivos.Path(), top);
+        }
+        QDir::setCurrent(previous);
+    }
+
+    void theFileListFollowsItsFolderAndClicksOnEverySelection()
+    {
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        for (const char* n : {"b.GIF", "a.gif", "c.bmp", "d.png", ".oculto.gif"})
+            write(top + "/" + n, "");
+        QDir(top).mkdir("pasta.gif");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(top);
+        {
+            Harness h(fixture());
+            FrmPastas& f = h.form<FrmPastas>();
+            QCOMPARE(f.fil_arquivos.ListCount(), 3);
+            QCOMPARE(f.fil_arquivos.List(0), QStringLiteral("a.gif"));
+            QCOMPARE(f.fil_arquivos.List(1), QStringLiteral("b.GIF"));
+            QCOMPARE(f.fil_arquivos.List(2), QStringLiteral("c.bmp"));
+            h.click(f.fil_arquivos);
+            h.key(Qt::Key_Home);
+            const int before = f.clicks;
+            h.key(Qt::Key_Down);
+            h.key(Qt::Key_Down);
+            QCOMPARE(f.clicks, before + 2);
+            QCOMPARE(f.fil_arquivos.FileName(), QStringLiteral("c.bmp"));
+            f.fil_arquivos.setPattern("*.PNG");
+            QCOMPARE(f.fil_arquivos.ListCount(), 1);
+            QCOMPARE(f.fil_arquivos.FileName(), QString());
+        }
+        QDir::setCurrent(previous);
+    }
+};
+
+RT_TEST_MAIN(TestFiles)
+#include "test_files.moc"
