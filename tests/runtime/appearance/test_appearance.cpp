@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QScreen>
 #include <cmath>
 #include <limits>
 
@@ -279,29 +280,100 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
-    void theShapeRefusesValuesItHasNoFigureFor()
+    // Values the shape has no drawing for raise the invalid-value error and change nothing.
+    void theShapeRefusesValuesItCannotDraw_data()
     {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Shape below 0") << u"Shape"_qs << -1;
+        QTest::newRow("Shape beyond 5") << u"Shape"_qs << 6;
+        QTest::newRow("BorderWidth 0") << u"BorderWidth"_qs << 0;
+        QTest::newRow("BorderStyle beyond 6") << u"BorderStyle"_qs << 7;
+        QTest::newRow("FillStyle beyond 7") << u"FillStyle"_qs << 8;
+        QTest::newRow("BackStyle beyond 1") << u"BackStyle"_qs << 2;
+        QTest::newRow("BackStyle below 0") << u"BackStyle"_qs << -1;
+    }
+
+    void theShapeRefusesValuesItCannotDraw()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, value);
         Harness h(project());
         FrmAparencia& f = h.form<FrmAparencia>();
-        f.shp_larga.setShape(3);
-        for (int bad : {-1, 6}) {
-            int number = 0;
-            try {
-                f.shp_larga.setShape(bad);
-            } catch (const rt::RuntimeError& e) {
-                number = e.Number();
-            }
-            QCOMPARE(number, 380);
-        }
-        QCOMPARE(f.shp_larga.Shape(), 3);
+        rt::ShapeControl& s = f.shp_larga;
+        s.setShape(3);
+        const QImage before = seen(s.widget());
         int number = 0;
         try {
-            f.shp_larga.setBorderWidth(0);
+            if (property == u"Shape")
+                s.setShape(value);
+            else if (property == u"BorderWidth")
+                s.setBorderWidth(value);
+            else if (property == u"BorderStyle")
+                s.setBorderStyle(value);
+            else if (property == u"FillStyle")
+                s.setFillStyle(value);
+            else
+                s.setBackStyle(value);
         } catch (const rt::RuntimeError& e) {
             number = e.Number();
         }
         QCOMPARE(number, 380);
-        QCOMPARE(f.shp_larga.BorderWidth(), 2);
+        QCOMPARE(s.Shape(), 3);
+        QCOMPARE(s.BorderWidth(), 2);
+        QCOMPARE(s.BorderStyle(), 1);
+        QCOMPARE(s.FillStyle(), 1);
+        QCOMPARE(s.BackStyle(), 0);
+        QCOMPARE(seen(s.widget()), before);
+    }
+
+    // Each property written from code shows at once: the box is drawn again.
+    void theShapeRedrawsAsCodeChangesIt_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QPoint>("spot");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("BorderColor") << u"BorderColor"_qs << QPoint(0, 50) << QColor(0, 255, 0);
+        QTest::newRow("BorderWidth") << u"BorderWidth"_qs << QPoint(8, 50) << QColor(255, 0, 0);
+        QTest::newRow("BorderStyle transparent") << u"BorderStyle"_qs << QPoint(0, 50) << QColor(0, 0, 0x80);
+        QTest::newRow("FillStyle solid") << u"FillStyle"_qs << QPoint(100, 50) << QColor(0, 0, 0);
+        QTest::newRow("BackStyle opaque") << u"BackStyle"_qs << QPoint(100, 50) << QColor(255, 255, 255);
+        QTest::newRow("FillColor under a solid fill") << u"FillColor"_qs << QPoint(100, 50) << QColor(255, 255, 0);
+        QTest::newRow("BackColor under an opaque back") << u"BackColor"_qs << QPoint(100, 50) << QColor(0, 255, 255);
+    }
+
+    void theShapeRedrawsAsCodeChangesIt()
+    {
+        QFETCH(QString, property);
+        QFETCH(QPoint, spot);
+        QFETCH(QColor, colour);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        if (property == u"FillColor")
+            s.setFillStyle(0);
+        if (property == u"BackColor")
+            s.setBackStyle(1);
+        (void)seen(s.widget()); // drawn once as it was
+        if (property == u"BorderColor")
+            s.setBorderColor(0x0000FF00);
+        else if (property == u"BorderWidth")
+            s.setBorderWidth(10);
+        else if (property == u"BorderStyle")
+            s.setBorderStyle(0);
+        else if (property == u"FillStyle")
+            s.setFillStyle(0);
+        else if (property == u"BackStyle")
+            s.setBackStyle(1);
+        else if (property == u"FillColor")
+            s.setFillColor(0x0000FFFF);
+        else
+            s.setBackColor(0x00FFFF00);
+        h.processEvents();
+        // What the window shows, not a fresh drawing of the widget.
+        const QImage screen = f.window()->screen()->grabWindow(f.window()->winId()).toImage();
+        const QPoint at = s.widget()->mapTo(f.window(), spot);
+        QCOMPARE(screen.pixelColor(at), colour);
     }
 
     // The shape lets the mouse through to what lies beneath, and takes no focus.
