@@ -2,12 +2,53 @@
 
 #include "forms/units.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QStyleFactory>
 #include <QMouseEvent>
 
 namespace rt {
 
 namespace {
+// The toolkit's frame lays a tinted picture over the inside; a frame's inside is its
+// BackColor exactly, under a plain outline.
+class FrameStyle : public QProxyStyle
+{
+public:
+    FrameStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Below the title, where the toolkit puts it.
+        int top = 3;
+        if (auto* box = qobject_cast<const QGroupBox*>(widget); !box || !box->title().isEmpty())
+            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(option->palette.window().color().darker(135));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
+};
+
+QStyle* frameStyle()
+{
+    static QStyle* style = [] {
+        auto* s = new FrameStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
 class FrameWidget : public QGroupBox
 {
 public:
@@ -31,6 +72,7 @@ Frame::Frame(Form* form, const ObjectDescription& d, QWidget* parent)
 {
     setWidget(box_);
     box_->setFocusPolicy(Qt::NoFocus);
+    box_->setStyle(frameStyle());
     box_->setAutoFillBackground(true);
     box_->setFlat(false);
     if (d.children.isEmpty())

@@ -1,0 +1,422 @@
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/command_button.h"
+#include "controls/form.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/option_button.h"
+#include "controls/shape.h"
+#include "controls/textbox.h"
+#include "forms/units.h"
+#include "testing/harness.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QScreen>
+#include <cmath>
+#include <limits>
+
+using rt::testing::Harness;
+
+// One control of each kind that shows text or colour, a label to drag and a wide shape.
+class FrmAparencia : public rt::Form
+{
+public:
+    FrmAparencia() : rt::Form(u"frm_aparencia"_qs)
+    {
+        on(lbl_arrasta, u"Click"_qs, &FrmAparencia::lbl_arrasta_Click);
+        on(lbl_parada, u"Click"_qs, &FrmAparencia::lbl_parada_Click);
+    }
+
+    rt::Label& lbl_titulo = control<rt::Label>(u"lbl_titulo"_qs);
+    rt::Label& lbl_arrasta = control<rt::Label>(u"lbl_arrasta"_qs);
+    rt::Label& lbl_parada = control<rt::Label>(u"lbl_parada"_qs);
+    rt::TextBox& txt_texto = control<rt::TextBox>(u"txt_texto"_qs);
+    rt::Frame& fra_grupo = control<rt::Frame>(u"fra_grupo"_qs);
+    rt::OptionButton& opt_um = control<rt::OptionButton>(u"opt_um"_qs);
+    rt::ShapeControl& shp_larga = control<rt::ShapeControl>(u"shp_larga"_qs);
+
+    QStringList log;
+    void lbl_arrasta_Click() { log << u"lbl_arrasta.Click"_qs; }
+    void lbl_parada_Click() { log << u"lbl_parada.Click"_qs; }
+};
+
+namespace {
+rt::Project project() { return {u"Aparência"_qs, 1, 0, 0, {rt::formType<FrmAparencia>()}}; }
+
+// The widget that shows a control's text: a form's client area, else the control's own.
+QWidget* textWidget(rt::Control& c)
+{
+    if (auto* form = dynamic_cast<rt::Form*>(&c))
+        return form->window()->client();
+    return c.widget();
+}
+
+rt::Control& named(FrmAparencia& f, const QString& name)
+{
+    return name == f.Name() ? static_cast<rt::Control&>(f) : f.controlNamed(name);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 96;
+}
+
+QImage seen(QWidget* w) { return w->parentWidget()->grab(w->geometry()).toImage(); }
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontsFromCodeOnEveryKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"frm_aparencia", "lbl_titulo", "txt_texto", "cmd_botao", "chk_caixa", "cbo_lista",
+                              "lst_nomes", "fra_grupo", "opt_um"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+
+    // Each attribute applies at once to the whole control, and the others stay.
+    void fontsFromCodeOnEveryKind()
+    {
+        QFETCH(QString, name);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::Control& c = named(f, name);
+        c.setFontName(u"Times New Roman"_qs);
+        QCOMPARE(textWidget(c)->font().family(), u"Liberation Serif"_qs);
+        c.setFontSize(20);
+        c.setFontBold(true);
+        c.setFontItalic(true);
+        c.setFontUnderline(true);
+        QFont font = textWidget(c)->font();
+        QCOMPARE(font.family(), u"Liberation Serif"_qs);
+        QCOMPARE(font.pointSizeF(), 20.0);
+        QVERIFY(font.bold() && font.italic() && font.underline());
+        c.setFontBold(false);
+        c.setFontSize(9.5f);
+        font = textWidget(c)->font();
+        QVERIFY(!font.bold() && font.italic() && font.underline());
+        QCOMPARE(font.pointSizeF(), 9.5);
+        QCOMPARE(c.FontName(), u"Times New Roman"_qs);
+        QCOMPARE(c.FontSize(), 9.5f);
+    }
+
+    // Refused: no face, or a size that no font draws. The error is the invalid-value one and
+    // the font stays as it was.
+    void refusedFontValues_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<float>("size");
+        QTest::newRow("no face") << QString() << 12.0f;
+        QTest::newRow("blanks for a face") << u"   "_qs << 12.0f;
+        QTest::newRow("size zero") << u"Arial"_qs << 0.0f;
+        QTest::newRow("size below zero") << u"Arial"_qs << -8.0f;
+        QTest::newRow("just beyond the largest size") << u"Arial"_qs << 2048.5f;
+        QTest::newRow("huge size") << u"Arial"_qs << 1e30f;
+        QTest::newRow("not a number") << u"Arial"_qs << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("infinite") << u"Arial"_qs << std::numeric_limits<float>::infinity();
+    }
+
+    void refusedFontValues()
+    {
+        QFETCH(QString, face);
+        QFETCH(float, size);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        f.txt_texto.setFontSize(14);
+        int number = 0;
+        try {
+            if (size == 12.0f)
+                f.txt_texto.setFontName(face);
+            else
+                f.txt_texto.setFontSize(size);
+        } catch (const rt::RuntimeError& e) {
+            number = e.Number();
+        }
+        QCOMPARE(number, 380);
+        QCOMPARE(f.txt_texto.FontName(), u"Sans Serif"_qs);
+        QCOMPARE(f.txt_texto.FontSize(), 14.0f);
+        QCOMPARE(f.txt_texto.widget()->font().pointSizeF(), 14.0);
+    }
+
+    void theLimitsThemselvesAreAccepted()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        f.txt_texto.setFontSize(2048);
+        QCOMPARE(f.txt_texto.FontSize(), 2048.0f);
+        f.txt_texto.setFontSize(0.5f);
+        QCOMPARE(f.txt_texto.widget()->font().pointSizeF(), 0.5);
+        // A face no font bears: kept by name, drawn in the default face.
+        f.txt_texto.setFontName(u"Nenhuma Fonte Assim"_qs);
+        QCOMPARE(f.txt_texto.FontName(), u"Nenhuma Fonte Assim"_qs);
+        QCOMPARE(f.txt_texto.widget()->font().family(), rt::fontFromSpec(rt::FontSpec{}).family());
+    }
+
+    // A control has its own font: the bold serif of its frame is not the option's.
+    void aControlDoesNotTakeItsContainersFont()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        QCOMPARE(f.fra_grupo.widget()->font().family(), u"Liberation Serif"_qs);
+        const QFont option = f.opt_um.widget()->font();
+        QCOMPARE(option.family(), rt::fontFromSpec(rt::FontSpec{}).family());
+        QVERIFY(!option.bold());
+        QCOMPARE(option.pointSizeF(), 8.25);
+        QCOMPARE(f.opt_um.FontName(), u"Sans Serif"_qs);
+    }
+
+    void anAutoSizedLabelFitsItsNewFont()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        const int width = f.lbl_titulo.Width();
+        const int height = f.lbl_titulo.Height();
+        f.lbl_titulo.setFontSize(24);
+        QVERIFY(f.lbl_titulo.Width() > 2 * width);
+        QVERIFY(f.lbl_titulo.Height() > 2 * height);
+    }
+
+    // BackColor from code, a system colour (top bit set) included, shows on the pixels.
+    void backColoursFromCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("colour");
+        for (const char* n : {"frm_aparencia", "lbl_parada", "txt_texto", "fra_grupo", "opt_um"}) {
+            QTest::addRow("%s yellow", n) << QString::fromLatin1(n) << 0x0000FFFFu;
+            QTest::addRow("%s button face", n) << QString::fromLatin1(n) << 0x8000000Fu;
+            QTest::addRow("%s window background", n) << QString::fromLatin1(n) << 0x80000005u;
+        }
+    }
+
+    void backColoursFromCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, colour);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::Control& c = named(f, name);
+        QWidget* w = textWidget(c);
+        if (auto* form = dynamic_cast<rt::Form*>(&c))
+            form->setBackColor(colour);
+        else if (auto* l = dynamic_cast<rt::Label*>(&c))
+            l->setBackColor(colour);
+        else if (auto* t = dynamic_cast<rt::TextBox*>(&c))
+            t->setBackColor(colour);
+        else if (auto* fr = dynamic_cast<rt::Frame*>(&c))
+            fr->setBackColor(colour);
+        else if (auto* o = dynamic_cast<rt::OptionButton*>(&c))
+            o->setBackColor(colour);
+        // A spot right of any caption or text, inside any border.
+        const QImage image = c.widget() == f.window() ? w->grab().toImage() : seen(w);
+        const QPoint spot(image.width() - 6, image.height() - 6);
+        QCOMPARE(image.pixelColor(spot), rt::colourFromValue(colour));
+    }
+
+    // ForeColor from code is the colour the text is drawn in.
+    void foreColoursFromCode()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        const QColor red(255, 0, 0);
+        f.lbl_parada.setForeColor(0x000000FF);
+        f.txt_texto.setForeColor(0x000000FF);
+        f.opt_um.setForeColor(0x000000FF);
+        f.fra_grupo.setForeColor(0x000000FF);
+        for (QWidget* w : {f.lbl_parada.widget(), f.txt_texto.widget(), f.opt_um.widget(), f.fra_grupo.widget()}) {
+            const QImage image = seen(w);
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y)
+                for (int x = 0; x < image.width() && !found; ++x)
+                    found = near(image.pixelColor(x, y), red);
+            QVERIFY2(found, qPrintable(w->objectName()));
+        }
+    }
+
+    // In a box wider than tall: where the outline lies for each figure, in a 200 x 100 box.
+    void figuresInAWideBox_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QList<QPoint>>("drawn");
+        QTest::addColumn<QList<QPoint>>("clear");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rectangle") << 0 << QList<QPoint>{{0, 50}, {199, 50}, {100, 0}, {100, 99}, {0, 0}}
+                                   << QList<QPoint>{{2, 50}, {100, 50}} << u"Retângulo"_qs;
+        QTest::newRow("square") << 1 << QList<QPoint>{{50, 50}, {149, 50}, {100, 0}, {51, 1}, {148, 98}}
+                                << QList<QPoint>{{0, 50}, {48, 50}, {151, 50}, {100, 50}} << u"Quadrado"_qs;
+        QTest::newRow("oval") << 2 << QList<QPoint>{{1, 50}, {198, 50}, {100, 1}, {100, 98}}
+                              << QList<QPoint>{{1, 1}, {198, 98}, {100, 50}} << u"Oval"_qs;
+        QTest::newRow("circle") << 3 << QList<QPoint>{{51, 50}, {148, 50}, {100, 1}, {100, 98}}
+                                << QList<QPoint>{{52, 2}, {1, 50}, {100, 50}} << u"Círculo"_qs;
+        QTest::newRow("rounded rectangle") << 4 << QList<QPoint>{{0, 50}, {199, 50}, {100, 0}}
+                                           << QList<QPoint>{{0, 0}, {199, 99}, {100, 50}}
+                                           << u"Retângulo arredondado"_qs;
+        QTest::newRow("rounded square") << 5 << QList<QPoint>{{50, 50}, {149, 50}, {100, 0}}
+                                        << QList<QPoint>{{50, 0}, {0, 50}, {100, 50}} << u"Quadrado arredondado"_qs;
+    }
+
+    void figuresInAWideBox()
+    {
+        QFETCH(int, shape);
+        QFETCH(QList<QPoint>, drawn);
+        QFETCH(QList<QPoint>, clear);
+        QFETCH(QString, name);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        QCOMPARE(f.shp_larga.widget()->size(), QSize(200, 100));
+        f.shp_larga.setShape(shape);
+        const QImage image = seen(f.shp_larga.widget());
+        const QColor red(255, 0, 0), navy(0, 0, 0x80);
+        for (QPoint p : drawn)
+            QVERIFY2(near(image.pixelColor(p), red), qPrintable(u"(%1,%2) is not drawn"_qs.arg(p.x()).arg(p.y())));
+        for (QPoint p : clear)
+            QVERIFY2(image.pixelColor(p) == navy, qPrintable(u"(%1,%2) is drawn"_qs.arg(p.x()).arg(p.y())));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.shp_larga.widget());
+        QCOMPARE(a->role(), QAccessible::Graphic);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // Values the shape has no drawing for raise the invalid-value error and change nothing.
+    void theShapeRefusesValuesItCannotDraw_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Shape below 0") << u"Shape"_qs << -1;
+        QTest::newRow("Shape beyond 5") << u"Shape"_qs << 6;
+        QTest::newRow("BorderWidth 0") << u"BorderWidth"_qs << 0;
+        QTest::newRow("BorderStyle beyond 6") << u"BorderStyle"_qs << 7;
+        QTest::newRow("FillStyle beyond 7") << u"FillStyle"_qs << 8;
+        QTest::newRow("BackStyle beyond 1") << u"BackStyle"_qs << 2;
+        QTest::newRow("BackStyle below 0") << u"BackStyle"_qs << -1;
+    }
+
+    void theShapeRefusesValuesItCannotDraw()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        s.setShape(3);
+        const QImage before = seen(s.widget());
+        int number = 0;
+        try {
+            if (property == u"Shape")
+                s.setShape(value);
+            else if (property == u"BorderWidth")
+                s.setBorderWidth(value);
+            else if (property == u"BorderStyle")
+                s.setBorderStyle(value);
+            else if (property == u"FillStyle")
+                s.setFillStyle(value);
+            else
+                s.setBackStyle(value);
+        } catch (const rt::RuntimeError& e) {
+            number = e.Number();
+        }
+        QCOMPARE(number, 380);
+        QCOMPARE(s.Shape(), 3);
+        QCOMPARE(s.BorderWidth(), 2);
+        QCOMPARE(s.BorderStyle(), 1);
+        QCOMPARE(s.FillStyle(), 1);
+        QCOMPARE(s.BackStyle(), 0);
+        QCOMPARE(seen(s.widget()), before);
+    }
+
+    // Each property written from code shows at once: the box is drawn again.
+    void theShapeRedrawsAsCodeChangesIt_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QPoint>("spot");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("BorderColor") << u"BorderColor"_qs << QPoint(0, 50) << QColor(0, 255, 0);
+        QTest::newRow("BorderWidth") << u"BorderWidth"_qs << QPoint(8, 50) << QColor(255, 0, 0);
+        QTest::newRow("BorderStyle transparent") << u"BorderStyle"_qs << QPoint(0, 50) << QColor(0, 0, 0x80);
+        QTest::newRow("FillStyle solid") << u"FillStyle"_qs << QPoint(100, 50) << QColor(0, 0, 0);
+        QTest::newRow("BackStyle opaque") << u"BackStyle"_qs << QPoint(100, 50) << QColor(255, 255, 255);
+        QTest::newRow("FillColor under a solid fill") << u"FillColor"_qs << QPoint(100, 50) << QColor(255, 255, 0);
+        QTest::newRow("BackColor under an opaque back") << u"BackColor"_qs << QPoint(100, 50) << QColor(0, 255, 255);
+    }
+
+    void theShapeRedrawsAsCodeChangesIt()
+    {
+        QFETCH(QString, property);
+        QFETCH(QPoint, spot);
+        QFETCH(QColor, colour);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        if (property == u"FillColor")
+            s.setFillStyle(0);
+        if (property == u"BackColor")
+            s.setBackStyle(1);
+        (void)seen(s.widget()); // drawn once as it was
+        if (property == u"BorderColor")
+            s.setBorderColor(0x0000FF00);
+        else if (property == u"BorderWidth")
+            s.setBorderWidth(10);
+        else if (property == u"BorderStyle")
+            s.setBorderStyle(0);
+        else if (property == u"FillStyle")
+            s.setFillStyle(0);
+        else if (property == u"BackStyle")
+            s.setBackStyle(1);
+        else if (property == u"FillColor")
+            s.setFillColor(0x0000FFFF);
+        else
+            s.setBackColor(0x00FFFF00);
+        h.processEvents();
+        // What the window shows, not a fresh drawing of the widget.
+        const QImage screen = f.window()->screen()->grabWindow(f.window()->winId()).toImage();
+        const QPoint at = s.widget()->mapTo(f.window(), spot);
+        QCOMPARE(screen.pixelColor(at), colour);
+    }
+
+    // The shape lets the mouse through to what lies beneath, and takes no focus.
+    void theShapeTakesNoInput()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        QVERIFY(f.shp_larga.widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(!f.shp_larga.takesFocus());
+        for (rt::Control* c : f.tabOrder())
+            QVERIFY(c != &f.shp_larga);
+    }
+
+    // An automatic drag: the outline follows the pointer, the drop changes nothing, and neither
+    // the dragged label nor the one under the drop is clicked.
+    void anAutomaticDragOfALabel()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        QWidget* label = f.lbl_arrasta.widget();
+        const QRect where = label->geometry();
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(f.lbl_arrasta.dragOutline());
+        QCOMPARE(f.lbl_arrasta.dragOutline()->geometry(), where);
+        const QPoint over = f.lbl_parada.widget()->geometry().center() - where.topLeft();
+        QTest::mouseMove(label, over);
+        QCOMPARE(f.lbl_arrasta.dragOutline()->geometry(), where.translated(over - QPoint(10, 10)));
+        // The outline is drawn above the other controls.
+        const QImage image = f.window()->client()->grab().toImage();
+        const QPoint corner = f.lbl_arrasta.dragOutline()->geometry().topLeft();
+        QVERIFY(image.pixelColor(corner) == QColor(Qt::black) || image.pixelColor(corner) == QColor(Qt::white));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, over);
+        h.processEvents();
+        QVERIFY(!f.lbl_arrasta.dragOutline());
+        QCOMPARE(label->geometry(), where);
+        QCOMPARE(f.log, QStringList());
+        // A label in manual mode is clicked as ever.
+        f.lbl_arrasta.setDragMode(0);
+        h.click(f.lbl_arrasta);
+        QVERIFY(!f.lbl_arrasta.dragOutline());
+        QCOMPARE(f.log, QStringList{u"lbl_arrasta.Click"_qs});
+    }
+};
+
+RT_TEST_MAIN(TestAppearance)
+#include "test_appearance.moc"
