@@ -395,7 +395,7 @@ void Form::Unload()
     unloading_ = true;
     raise(QStringLiteral("Unload"));
     if (mdiFrame_)
-        mdiFrame_->hide();
+        MDIForm::detach(*this);
     window_->hide();
     Application::formUnloaded(this);
 }
