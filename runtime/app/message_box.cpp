@@ -1,12 +1,14 @@
 #include "message_box.h"
 
 #include "app/application.h"
+#include "values/regional_settings.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -18,6 +20,27 @@ namespace rt {
 namespace {
 
 QString titleOr(const QString& title) { return title.isEmpty() ? Application::project().title : title; }
+
+// The boxes speak the language of the regional settings: Portuguese there, English elsewhere.
+bool portuguese()
+{
+    const QString& name = RegionalSettings::current().numericLocale;
+    return name != u"C" && QLocale(name).language() == QLocale::Portuguese;
+}
+
+QString buttonText(int answer)
+{
+    const bool pt = portuguese();
+    switch (answer) {
+    case AnswerCancel: return pt ? QStringLiteral("Cancelar") : QStringLiteral("Cancel");
+    case AnswerAbort: return pt ? QStringLiteral("&Anular") : QStringLiteral("&Abort");
+    case AnswerRetry: return pt ? QStringLiteral("&Repetir") : QStringLiteral("&Retry");
+    case AnswerIgnore: return pt ? QStringLiteral("&Ignorar") : QStringLiteral("&Ignore");
+    case AnswerYes: return pt ? QStringLiteral("&Sim") : QStringLiteral("&Yes");
+    case AnswerNo: return pt ? QStringLiteral("&Não") : QStringLiteral("&No");
+    default: return QStringLiteral("OK");
+    }
+}
 
 // Holds back Esc and the close box when the box has no Cancel answer.
 class NoEscape : public QObject
@@ -75,6 +98,9 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     box.setWindowTitle(titleOr(title));
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader announces the box by what it asks; the title stays the window's.
+    box.setAccessibleName(prompt);
+    box.setAccessibleDescription(titleOr(title));
     switch (style & 0x70) {
     case 16: box.setIcon(QMessageBox::Critical); break;
     case 32: box.setIcon(QMessageBox::Question); break;
@@ -85,31 +111,29 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 
     struct Choice
     {
-        const char* text;
         int answer;
         QMessageBox::ButtonRole role;
     };
     std::vector<Choice> choices;
     switch (style & 0x7) {
-    case 1: choices = {{"OK", AnswerOK, QMessageBox::AcceptRole}, {"Cancelar", AnswerCancel, QMessageBox::RejectRole}}; break;
+    case 1: choices = {{AnswerOK, QMessageBox::AcceptRole}, {AnswerCancel, QMessageBox::RejectRole}}; break;
     case 2:
-        choices = {{"&Anular", AnswerAbort, QMessageBox::RejectRole},
-                   {"&Repetir", AnswerRetry, QMessageBox::AcceptRole},
-                   {"&Ignorar", AnswerIgnore, QMessageBox::AcceptRole}};
+        choices = {{AnswerAbort, QMessageBox::RejectRole},
+                   {AnswerRetry, QMessageBox::AcceptRole},
+                   {AnswerIgnore, QMessageBox::AcceptRole}};
         break;
     case 3:
-        choices = {{"&Sim", AnswerYes, QMessageBox::YesRole},
-                   {"&Não", AnswerNo, QMessageBox::NoRole},
-                   {"Cancelar", AnswerCancel, QMessageBox::RejectRole}};
+        choices = {{AnswerYes, QMessageBox::YesRole}, {AnswerNo, QMessageBox::NoRole}, {AnswerCancel, QMessageBox::RejectRole}};
         break;
-    case 4: choices = {{"&Sim", AnswerYes, QMessageBox::YesRole}, {"&Não", AnswerNo, QMessageBox::NoRole}}; break;
-    case 5: choices = {{"&Repetir", AnswerRetry, QMessageBox::AcceptRole}, {"Cancelar", AnswerCancel, QMessageBox::RejectRole}}; break;
-    default: choices = {{"OK", AnswerOK, QMessageBox::AcceptRole}}; break;
+    case 4: choices = {{AnswerYes, QMessageBox::YesRole}, {AnswerNo, QMessageBox::NoRole}}; break;
+    case 5: choices = {{AnswerRetry, QMessageBox::AcceptRole}, {AnswerCancel, QMessageBox::RejectRole}}; break;
+    default: choices = {{AnswerOK, QMessageBox::AcceptRole}}; break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
     QPushButton* escape = nullptr;
     for (const Choice& c : choices) {
-        QPushButton* b = box.addButton(QString::fromUtf8(c.text), c.role);
+        QPushButton* b = box.addButton(buttonText(c.answer), c.role);
+        b->setAccessibleName(QString(b->text()).remove(u'&'));
         buttons.emplace_back(b, c.answer);
         if (c.answer == AnswerCancel || (choices.size() == 1))
             escape = b;
@@ -152,8 +176,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         edit->setEchoMode(QLineEdit::Password);
     }
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(buttonText(AnswerOK), QDialogButtonBox::AcceptRole);
+    buttons->addButton(buttonText(AnswerCancel), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -113,8 +113,6 @@ void CheckBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        button_->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
         ;
     else

@@ -5,12 +5,16 @@
 #include "values/error.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace rt {
 
 namespace {
+// The toolkit also reports an activation when editing ends (Enter, the focus or the window
+// leaving) on a text equal to an entry; only a choice from the list is one.
 class ComboWidget : public QComboBox
 {
 public:
@@ -22,8 +26,26 @@ public:
         QComboBox::showPopup();
     }
 
+    bool editingEnds() const { return editingEnds_ > 0; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        editingEnds_ += enter;
+        QComboBox::keyPressEvent(e);
+        editingEnds_ -= enter;
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        ++editingEnds_;
+        QComboBox::focusOutEvent(e);
+        --editingEnds_;
+    }
+
 private:
     ComboBox* owner_;
+    int editingEnds_ = 0;
 };
 } // namespace
 
@@ -43,7 +65,10 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
     }
     // Nothing is chosen until the user or code chooses.
     combo_->setCurrentIndex(-1);
-    QObject::connect(combo_, &QComboBox::activated, this, [this] { raise(QStringLiteral("Click")); });
+    QObject::connect(combo_, &QComboBox::activated, this, [this] {
+        if (!static_cast<ComboWidget*>(combo_)->editingEnds())
+            raise(QStringLiteral("Click"));
+    });
     applyPalette();
 }
 
@@ -194,8 +219,6 @@ void ComboBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        combo_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

@@ -65,8 +65,6 @@ void CommandButton::applyProperty(const QString& name, const QVariant& value)
         default_ = value.toBool();
     else if (name == QLatin1String("Cancel"))
         cancel_ = value.toBool();
-    else if (name == QLatin1String("Font"))
-        button_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "controls/form.h"
 #include "forms/units.h"
+#include "values/error.h"
 
 #include <QWidget>
 
@@ -137,6 +138,9 @@ void Control::applyDescription(const ObjectDescription& d)
         else
             applyProperty(key, *it);
     }
+    // A control without a font of its own is in the default face, not in its container's.
+    if (!d.has(QStringLiteral("Font")))
+        applyFont();
     Move(l, t, w, h);
 }
 
@@ -152,10 +156,73 @@ void Control::applyProperty(const QString& name, const QVariant& value)
         setTabStop(value.toBool());
     else if (name == QLatin1String("Tag"))
         setTag(value.toString());
+    else if (name == QLatin1String("Font"))
+        setFontSpec(value.value<FontSpec>());
     else if (name == QLatin1String("ToolTipText")) {
         if (widget_)
             widget_->setToolTip(value.toString());
     }
+}
+
+namespace {
+[[noreturn]] void refuseFontValue() { throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido")); }
+} // namespace
+
+void Control::setFontSpec(const FontSpec& font)
+{
+    if (font.name.trimmed().isEmpty())
+        refuseFontValue();
+    // The comparison is written so that NaN is refused too.
+    if (!(font.size > 0 && font.size <= 2048))
+        refuseFontValue();
+    font_ = font;
+    font_.size = nearestFontSize(font_);
+    applyFont();
+}
+
+void Control::setFontName(const QString& face)
+{
+    FontSpec f = font_;
+    f.name = face;
+    setFontSpec(f);
+}
+
+void Control::setFontSize(float points)
+{
+    FontSpec f = font_;
+    f.size = static_cast<double>(points);
+    setFontSpec(f);
+}
+
+void Control::setFontBold(bool bold)
+{
+    font_.bold = bold;
+    applyFont();
+}
+
+void Control::setFontItalic(bool italic)
+{
+    font_.italic = italic;
+    applyFont();
+}
+
+void Control::setFontUnderline(bool underline)
+{
+    font_.underline = underline;
+    applyFont();
+}
+
+void Control::setFontStrikethru(bool strikeout)
+{
+    font_.strikeout = strikeout;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (QWidget* w = fontWidget())
+        w->setFont(fontFromSpec(font_));
+    fontChanged();
 }
 
 } // namespace rt

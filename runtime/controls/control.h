@@ -25,6 +25,7 @@ struct EventArgs
     short button = 0;
     float x = 0;
     float y = 0;
+    QString text; // a text the event hands (the character a masked entry refused)
 };
 
 using Handler = std::function<void(EventArgs&)>;
@@ -86,10 +87,32 @@ public:
     // Applies the described properties; kinds override applyProperty for their own.
     void applyDescription(const ObjectDescription& description);
 
+    // The font of the whole control. A size of 0 or below, or beyond 2048 points, and an
+    // empty face are refused (error 380); a face no installed font bears keeps its name and is
+    // drawn in the default face; a font with fixed sizes shows the nearest one it has.
+    const FontSpec& fontSpec() const { return font_; }
+    void setFontSpec(const FontSpec& font);
+    QString FontName() const { return font_.name; }
+    void setFontName(const QString& face);
+    float FontSize() const { return static_cast<float>(font_.size); }
+    void setFontSize(float points);
+    bool FontBold() const { return font_.bold; }
+    void setFontBold(bool bold);
+    bool FontItalic() const { return font_.italic; }
+    void setFontItalic(bool italic);
+    bool FontUnderline() const { return font_.underline; }
+    void setFontUnderline(bool underline);
+    bool FontStrikethru() const { return font_.strikeout; }
+    void setFontStrikethru(bool strikeout);
+
 protected:
     void setWidget(QWidget* widget);
     virtual void applyProperty(const QString& name, const QVariant& value);
     virtual void geometryChanged();
+    // The widget that shows the control's text (a form's client area, for a form).
+    virtual QWidget* fontWidget() const { return widget(); }
+    // After the font changed: a kind that sizes itself to its text fits again.
+    virtual void fontChanged() {}
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
@@ -104,6 +127,8 @@ private:
     int tabIndex_ = 0;
     bool tabStop_ = true;
     QString tag_;
+    FontSpec font_;
+    void applyFont();
     friend class Form;
 };
 

@@ -5,11 +5,13 @@
 #include "controls/command_button.h"
 #include "controls/frame.h"
 #include "controls/list_box.h"
+#include "controls/masked_edit.h"
 #include "controls/option_button.h"
 #include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/menu.h"
+#include "controls/shape.h"
 #include "controls/timer.h"
 #include "controls/drive_list_box.h"
 #include "controls/dir_list_box.h"
@@ -57,6 +59,8 @@ const QHash<QString, Maker>& makers()
         {"DirListBox", make<DirListBox>},
         {"FileListBox", make<FileListBox>},
         {"PictureBox", make<PictureBox>},
+        {"MaskedEdit", make<MaskedEdit>},
+        {"Shape", make<ShapeControl>},
     };
     return m;
 }

@@ -10,6 +10,8 @@
 #include "controls/mdi_form.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/print_surface.h"
+#include "controls/window_hints.h"
 #include "forms/units.h"
 
 #include <QAbstractButton>
@@ -25,7 +27,22 @@
 
 namespace rt {
 
-FormWindow::FormWindow(Form* form) : form_(form), client_(new QWidget(this))
+ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ClientArea::setDesignedSize(QSize size)
+{
+    designed_ = size;
+    updateGeometry();
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != designed_ && form_ && form_->sizable())
+        form_->clientResizedByUser(size());
+}
+
+FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(form, this))
 {
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
@@ -52,6 +69,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     window_ = new FormWindow(this);
     setWidget(window_);
     window_->setWindowIcon(Application::programIcon());
+    printSurface_ = new PrintSurface(window_->client(), window_);
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
     applyPalette();
@@ -74,6 +92,8 @@ Form::~Form()
 }
 
 QWidget* Form::widget() const { return window_; }
+
+QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr; }
 
 QStringList Form::events() const
 {
@@ -355,6 +375,8 @@ void Form::Show()
         MDIForm::show(*this);
         return;
     }
+    if (!showInTaskbar_)
+        keepOffTaskbar(window_);
     if (!placed_) {
         placeWindow();
         placed_ = true;
@@ -452,14 +474,18 @@ void Form::applyProperty(const QString& name, const QVariant& value)
         minButton_ = value.toBool();
     else if (name == QLatin1String("ControlBox"))
         controlBox_ = value.toBool();
+    else if (name == QLatin1String("ShowInTaskbar"))
+        showInTaskbar_ = value.toBool();
     else if (name == QLatin1String("StartUpPosition"))
         startUpPosition_ = value.toInt();
     else if (name == QLatin1String("KeyPreview"))
         keyPreview_ = value.toBool();
     else if (name == QLatin1String("MDIChild"))
         mdiChild_ = value.toBool();
-    else if (name == QLatin1String("Font"))
-        window_->client()->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("AutoRedraw"))
+        setAutoRedraw(value.toBool());
+    else if (name == QLatin1String("DrawStyle"))
+        drawStyle_ = value.toInt();
     else if (name == QLatin1String("Visible"))
         ; // a form is shown by Show, never by its description
     else
@@ -474,16 +500,29 @@ void Form::geometryChanged()
         mdiFrame_->resize(mdiFrame_->size() + client - window_->client()->size());
         return;
     }
-    window_->client()->setFixedSize(client);
+    window_->client()->setDesignedSize(client);
+    if (sizable()) {
+        window_->client()->setMinimumSize(0, 0);
+        window_->client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->client()->setFixedSize(client);
+    }
     fitWindowToClient();
     if (placed_ && startUpPosition_ == 0)
         window_->move(twipsToPixels(left_), twipsToPixels(top_));
 }
 
+void Form::clientResizedByUser(QSize pixels)
+{
+    // Width and Height read the client area the user sees.
+    width_ = pixelsToTwips(pixels.width());
+    height_ = pixelsToTwips(pixels.height());
+    window_->client()->setDesignedSize(pixels);
+}
+
 void Form::applyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    const bool sizable = borderStyle_ == 2 || borderStyle_ == 5;
     if (borderStyle_ == 0) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -500,9 +539,11 @@ void Form::applyWindowFlags()
         }
         if (borderStyle_ == 4 || borderStyle_ == 5)
             flags |= Qt::Tool;
+        else if (borderStyle_ == 3)
+            flags |= Qt::Dialog;
     }
     window_->setWindowFlags(flags);
-    if (!sizable)
+    if (!sizable())
         window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

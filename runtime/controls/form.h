@@ -17,13 +17,31 @@ namespace rt {
 class Form;
 class Menu;
 class CommandButton;
+class PrintSurface;
+
+// The client area of a form's window: the size the form describes, which a sizable window
+// may grow or shrink; the controls keep their places from its top left corner.
+class ClientArea : public QWidget
+{
+public:
+    explicit ClientArea(Form* form, QWidget* parent);
+    void setDesignedSize(QSize size);
+    QSize sizeHint() const override { return designed_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Form* form_;
+    QSize designed_;
+};
 
 // The top-level window of a form; its central widget is the client area.
 class FormWindow : public QMainWindow
 {
 public:
     explicit FormWindow(Form* form);
-    QWidget* client() const { return client_; }
+    ClientArea* client() const { return client_; }
     Form* form() const { return form_; }
 
 protected:
@@ -32,7 +50,7 @@ protected:
 private:
     friend class Form;
     Form* form_;
-    QWidget* client_;
+    ClientArea* client_;
 };
 
 // A form: the window, its controls, its menus. Each program's form is a subclass with its
@@ -98,8 +116,25 @@ public:
     quint32 ForeColor() const { return foreColor_; }
     void setForeColor(quint32 colour);
     Picture Icon() const;
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    int BorderStyle() const { return borderStyle_; }
     bool KeyPreview() const { return keyPreview_; }
+    // A sizable border lets the user resize the window; the client area follows it.
+    bool sizable() const { return borderStyle_ == 2 || borderStyle_ == 5; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
+
+    // Printing: a line at the print position (twips) in the form's font and ForeColor, then the
+    // position moves to the start of the next line. The form keeps no copy (see NOTES.md).
+    void Print(const QString& text = QString());
+    void Cls();
+    int CurrentX() const { return currentX_; }
+    void setCurrentX(int twips) { currentX_ = twips; }
+    int CurrentY() const { return currentY_; }
+    void setCurrentY(int twips) { currentY_ = twips; }
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool keep);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
 
     // Controls that take part in the tab order, sorted by tab position.
     std::vector<Control*> tabOrder() const;
@@ -132,10 +167,13 @@ public:
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override;
+    QWidget* fontWidget() const override;
 
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
     friend class FormWindow;
+    friend class ClientArea;
+    void clientResizedByUser(QSize pixels);
     friend class Application;
     friend class MDIForm;
     void userClose();
@@ -179,6 +217,8 @@ private:
                 (self->*m)(e.code, e.shift);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short&, short>>)
                 (self->*m)(e.index, e.code, e.shift);
+            else if constexpr (std::is_same_v<Args, std::tuple<const QString&, short>>)
+                (self->*m)(e.text, e.code);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, float, float>>)
                 (self->*m)(e.button, e.shift, e.x, e.y);
             else if constexpr (std::is_same_v<Args, std::tuple<short, short, short, float, float>>)
@@ -198,8 +238,13 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool controlBox_ = true;
+    bool showInTaskbar_ = true;
     int startUpPosition_ = 3;
     bool keyPreview_ = false;
+    PrintSurface* printSurface_ = nullptr;
+    int currentX_ = 0, currentY_ = 0;
+    bool autoRedraw_ = false;
+    int drawStyle_ = 0;
     QPointer<Control> settled_;
     bool inTransition_ = false;
     bool loaded_ = false;

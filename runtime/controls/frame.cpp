@@ -70,8 +70,6 @@ void Frame::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        box_->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("BorderStyle"))
         box_->setFlat(value.toInt() == 0);
     else

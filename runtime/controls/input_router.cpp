@@ -19,9 +19,9 @@ namespace rt {
 
 namespace {
 bool abandonPending = false;
-// Keys whose KeyDown a form saw: only they get a KeyUp (a key answered in a message box is
+// Key codes whose KeyDown a form saw: only they get a KeyUp (a key answered in a message box is
 // released on the form after the box has gone).
-QSet<int> keysDown;
+QSet<short> keysDown;
 bool swallowingMouse = false;
 bool forwarding = false;
 
@@ -70,8 +70,23 @@ Control* controlOfKeyTarget(QWidget* w)
 }
 } // namespace
 
-short keyCodeOf(int k)
+short keyCodeOf(int k, Qt::KeyboardModifiers modifiers)
 {
+    // The numeric keypad has codes of its own for its digits and signs; its Enter is Enter, and
+    // with Num Lock off its keys are the arrows, Home, End and the rest, as those keys are.
+    if (modifiers & Qt::KeypadModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9)
+            return static_cast<short>(96 + (k - Qt::Key_0));
+        switch (k) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Comma: return 108;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
         return static_cast<short>(k);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
@@ -82,11 +97,13 @@ short keyCodeOf(int k)
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return 18;
     case Qt::Key_Pause: return 19;
     case Qt::Key_CapsLock: return 20;
     case Qt::Key_Escape: return 27;
@@ -99,17 +116,52 @@ short keyCodeOf(int k)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Print: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
     case Qt::Key_NumLock: return 144;
     case Qt::Key_ScrollLock: return 145;
-    case Qt::Key_Semicolon: return 186;
+    default: break;
+    }
+    // A shifted key is reported as its sign ("!" for Shift+1); its code is the key's own, the
+    // same on the way down and up whichever of the two Shift is released first.
+    switch (k) {
+    case Qt::Key_ParenRight: return 48;
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    case Qt::Key_Ampersand: return 55;
+    case Qt::Key_Asterisk: return 56;
+    case Qt::Key_ParenLeft: return 57;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
     case Qt::Key_Equal:
     case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Slash: return 191;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     default: break;
     }
     // Accented letters and other characters on their own keys.
@@ -122,6 +174,23 @@ short shiftStateOf(Qt::KeyboardModifiers m)
 {
     return static_cast<short>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
                               ((m & Qt::AltModifier) ? 4 : 0));
+}
+
+short shiftStateOf(const QKeyEvent& e)
+{
+    // A window system reports the state from before the key: a Shift going down is held,
+    // one coming up no longer is.
+    short bit = 0;
+    switch (e.key()) {
+    case Qt::Key_Shift: bit = 1; break;
+    case Qt::Key_Control: bit = 2; break;
+    case Qt::Key_Alt: bit = 4; break;
+    default: break;
+    }
+    const short state = shiftStateOf(e.modifiers());
+    if (e.type() == QEvent::KeyRelease)
+        return static_cast<short>(state & ~bit);
+    return static_cast<short>(state | bit);
 }
 
 short characterCodeOf(const QKeyEvent& e)
@@ -239,6 +308,21 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     const int key = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();
     auto gone = [&] { return !c || !f || Application::ended(); };
+    // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
+    // when a handler closed the window.
+    auto typedKey = [&](short code) -> short {
+        EventArgs press;
+        press.code = code;
+        if (f->KeyPreview() && !onForm)
+            f->raise(QStringLiteral("KeyPress"), press);
+        if (gone())
+            return 0;
+        if (press.code != 0)
+            c->raise(QStringLiteral("KeyPress"), press);
+        if (gone())
+            return 0;
+        return press.code;
+    };
 
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         f->focusNext(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
@@ -247,10 +331,10 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     }
 
     EventArgs down;
-    down.code = keyCodeOf(key);
-    down.shift = shiftStateOf(mods);
+    down.code = keyCodeOf(key, mods);
+    down.shift = shiftStateOf(*e);
     if (down.code != 0) {
-        keysDown.insert(key);
+        keysDown.insert(down.code);
         if (f->KeyPreview() && !onForm)
             f->raise(QStringLiteral("KeyDown"), down);
         if (gone())
@@ -271,7 +355,10 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
 
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         if (auto* b = dynamic_cast<CommandButton*>(c.data())) {
-            b->click();
+            // The focused button takes Enter as a typed key first: a handler that discards it
+            // (a previewing form sending it on as Tab) leaves the button unpressed.
+            if (typedKey(13) != 0)
+                b->click();
             return true;
         }
         if (CommandButton* b = f->defaultButton()) {
@@ -305,28 +392,22 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         return true;
     }
 
+    // Alt with a key that marks no access key types nothing (AltGr, Ctrl+Alt, is another thing).
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty())
+        return true;
     const short ch = characterCodeOf(*e);
     if (ch == 0)
         return false;
-    EventArgs press;
-    press.code = ch;
-    if (f->KeyPreview() && !onForm)
-        f->raise(QStringLiteral("KeyPress"), press);
-    if (gone())
+    const short code = typedKey(ch);
+    if (gone() || code == 0)
         return true;
-    if (press.code != 0)
-        c->raise(QStringLiteral("KeyPress"), press);
-    if (gone())
+    if (auto* box = dynamic_cast<TextBox*>(c.data()); box && code >= 32 && !box->roomForTyping())
         return true;
-    if (press.code == 0)
-        return true;
-    if (auto* box = dynamic_cast<TextBox*>(c.data()); box && press.code >= 32 && !box->roomForTyping())
-        return true;
-    if (press.code == ch)
+    if (code == ch)
         return false;
     // Another character replaces the typed one.
-    QKeyEvent replacement(QEvent::KeyPress, keyForCode(press.code), mods & Qt::ShiftModifier,
-                          QString(QChar(static_cast<char16_t>(press.code))));
+    QKeyEvent replacement(QEvent::KeyPress, keyForCode(code), mods & Qt::ShiftModifier,
+                          QString(QChar(static_cast<char16_t>(code))));
     forwarding = true;
     QCoreApplication::sendEvent(w, &replacement);
     forwarding = false;
@@ -340,15 +421,13 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
     Control* target = controlOfKeyTarget(w);
     if (!target || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return false;
-    if (!keysDown.remove(e->key()))
+    EventArgs up;
+    up.code = keyCodeOf(e->key(), e->modifiers());
+    up.shift = shiftStateOf(*e);
+    if (up.code == 0 || !keysDown.remove(up.code))
         return false;
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();
-    EventArgs up;
-    up.code = keyCodeOf(e->key());
-    up.shift = shiftStateOf(e->modifiers());
-    if (up.code == 0)
-        return false;
     if (f->KeyPreview() && c != f)
         f->raise(QStringLiteral("KeyUp"), up);
     if (!c || !f || Application::ended())

@@ -1,15 +1,45 @@
 #include "label.h"
 
 #include "forms/units.h"
+#include "values/error.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace rt {
 
 namespace {
+// The outline of a dragged control: a dotted rectangle, dark and light so that it shows on
+// any background.
+class DragOutline : public QWidget
+{
+public:
+    explicit DragOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(r);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    }
+};
+} // namespace
+
 // Raises the label's mouse events: a label takes no focus but does take clicks.
 class LabelWidget : public QLabel
 {
@@ -17,8 +47,40 @@ public:
     LabelWidget(Label* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
 
 protected:
+    // A plain label draws "&" as it stands; ours underlines the access key's letter instead,
+    // as buttons and options do, and "&&" shows one ampersand.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        int flags = int(alignment()) | Qt::TextShowMnemonic;
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (owner_->DragMode() == 1 && e->button() == Qt::LeftButton) {
+            owner_->dragStarted(e->globalPosition().toPoint());
+            return;
+        }
+        QLabel::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (owner_->outline_) {
+            owner_->dragMoved(e->globalPosition().toPoint());
+            return;
+        }
+        QLabel::mouseMoveEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
+        if (owner_->outline_) {
+            if (e->button() == Qt::LeftButton)
+                owner_->dragEnded();
+            return;
+        }
         QLabel::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             owner_->raise(QStringLiteral("Click"));
@@ -32,7 +94,6 @@ protected:
 private:
     Label* owner_;
 };
-} // namespace
 
 Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
     : Control(form, d), label_(new LabelWidget(this, parent))
@@ -47,6 +108,41 @@ Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
 }
 
 QStringList Label::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp", "Change"}; }
+
+void Label::setDragMode(int mode)
+{
+    if (mode != 0 && mode != 1)
+        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+    dragMode_ = mode;
+    if (mode == 0)
+        dragEnded();
+}
+
+void Label::dragStarted(QPoint at)
+{
+    QWidget* area = label_->window();
+    if (auto* main = qobject_cast<QMainWindow*>(area); main && main->centralWidget())
+        area = main->centralWidget();
+    delete outline_;
+    outline_ = new DragOutline(area);
+    outline_->setGeometry(QRect(label_->mapTo(area, QPoint(0, 0)), label_->size()));
+    outline_->raise();
+    outline_->show();
+    dragFrom_ = at - outline_->pos();
+}
+
+void Label::dragMoved(QPoint at)
+{
+    if (outline_)
+        outline_->move(at - dragFrom_);
+}
+
+void Label::dragEnded()
+{
+    // Nothing on these forms takes a drop: the outline goes and everything stays.
+    delete outline_;
+    outline_ = nullptr;
+}
 
 void Label::setCaption(const QString& caption)
 {
@@ -147,8 +243,8 @@ void Label::applyProperty(const QString& name, const QVariant& value)
         setBackStyle(value.toInt());
     else if (name == QLatin1String("BorderStyle"))
         label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-    else if (name == QLatin1String("Font"))
-        label_->setFont(fontFromSpec(value.value<FontSpec>()));
+    else if (name == QLatin1String("DragMode"))
+        setDragMode(value.toInt());
     else if (name == QLatin1String("UseMnemonic"))
         ;
     else

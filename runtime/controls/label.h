@@ -2,7 +2,10 @@
 
 #include "controls/control.h"
 
+#include <QPointer>
+
 class QLabel;
+class QPoint;
 
 namespace rt {
 
@@ -27,11 +30,26 @@ public:
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);
     void Move(int left, int top, int width, int height) override;
+    // 0 manual, 1 automatic: a press of the left button drags the label's outline over the
+    // form until the button is released; nothing here takes a drop, so the drop changes
+    // nothing, and the press and release raise no mouse events of the label.
+    int DragMode() const { return dragMode_; }
+    void setDragMode(int mode);
+    // The outline while a drag is on, else null.
+    QWidget* dragOutline() const { return outline_.data(); }
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
+    void fontChanged() override { fitToCaption(); }
 
 private:
+    friend class LabelWidget;
+    void dragStarted(QPoint at);
+    void dragMoved(QPoint at);
+    void dragEnded();
+    int dragMode_ = 0;
+    QPointer<QWidget> outline_;
+    QPoint dragFrom_;
     void fitToCaption();
     void applyPalette();
     QLabel* label_;

@@ -10,12 +10,39 @@ namespace rt {
 
 namespace {
 // Taking the focus selects nothing: the toolkit's list would make its first entry current.
+// The user moves the selection but never removes it: the toolkit's Ctrl+Space and Ctrl+click
+// on the selected entry, or a click below the entries, would leave it current but unselected.
 class ListWidget : public QListWidget
 {
 public:
-    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    explicit ListWidget(QWidget* parent) : QListWidget(parent)
+    {
+        connect(this, &QListWidget::itemSelectionChanged, this, &ListWidget::keepSelectionOnCurrent);
+        connect(this, &QListWidget::currentRowChanged, this, &ListWidget::keepSelectionOnCurrent);
+    }
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override
+    {
+        const auto flags = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+            return QItemSelectionModel::NoUpdate;
+        return flags;
+    }
+
+    // Whatever path the toolkit takes, what the list shows selected is its current entry.
+    void keepSelectionOnCurrent()
+    {
+        QListWidgetItem* current = currentItem();
+        const QList<QListWidgetItem*> selected = selectedItems();
+        if (selected.size() == (current ? 1 : 0) && (!current || selected.front() == current))
+            return;
+        const QSignalBlocker block(this);
+        clearSelection();
+        if (current)
+            current->setSelected(true);
+    }
+
     void focusInEvent(QFocusEvent* e) override
     {
         const int before = currentRow();
@@ -208,8 +235,6 @@ void ListBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        list_->setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

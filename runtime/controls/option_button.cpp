@@ -123,8 +123,6 @@ void OptionButton::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        radio_->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
         ;
     else

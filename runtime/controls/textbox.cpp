@@ -47,8 +47,8 @@ QStyle* maskStyle(QChar mask)
     return style;
 }
 
-// Raises the mouse events of the box and keeps the caret where a tab stop leaves it: at the
-// start, nothing selected.
+// Raises the mouse events of the box and keeps the caret where a tab stop or an access key
+// leaves it: at the start, nothing selected.
 template <class Base> class BoxWidget : public Base
 {
 public:
@@ -59,7 +59,8 @@ protected:
     {
         Base::focusInEvent(e);
         if constexpr (std::is_same_v<Base, QLineEdit>) {
-            if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+            if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                e->reason() == Qt::ShortcutFocusReason) {
                 this->deselect();
                 this->setCursorPosition(0);
             }
@@ -253,7 +254,17 @@ void TextBox::setForeColor(quint32 colour)
 
 QFont TextBox::Font() const { return widget()->font(); }
 
-void TextBox::setFont(const QFont& font) { widget()->setFont(font); }
+void TextBox::setFont(const QFont& font)
+{
+    FontSpec spec;
+    spec.name = font.family();
+    spec.size = font.pointSizeF() > 0 ? font.pointSizeF() : fontSpec().size;
+    spec.bold = font.bold();
+    spec.italic = font.italic();
+    spec.underline = font.underline();
+    spec.strikeout = font.strikeOut();
+    setFontSpec(spec);
+}
 
 void TextBox::setAlignment(int alignment)
 {
@@ -310,8 +321,6 @@ void TextBox::applyProperty(const QString& name, const QVariant& value)
         setBackColor(value.toUInt());
     else if (name == QLatin1String("ForeColor"))
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("Font"))
-        setFont(fontFromSpec(value.value<FontSpec>()));
     else
         Control::applyProperty(name, value);
 }

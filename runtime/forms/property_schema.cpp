@@ -43,9 +43,11 @@ const QHash<QString, Schema>& schemas()
                                       {"StartUpPosition", T::Integer},
                                       {"KeyPreview", T::Truth},
                                       {"AutoRedraw", T::Truth},
+                                      {"DrawStyle", T::Integer},
                                       {"WindowState", T::Integer},
                                       {"ScaleMode", T::Integer},
                                       {"MDIChild", T::Truth},
+                                      {"ShowInTaskbar", T::Truth},
                                       {"Picture", T::Text}}});
         k["Label"] = merge({common, colours, caption,
                             Schema{{"AutoSize", T::Truth},
@@ -53,7 +55,8 @@ const QHash<QString, Schema>& schemas()
                                        {"BackStyle", T::Integer},
                                        {"BorderStyle", T::Integer},
                                        {"WordWrap", T::Truth},
-                                       {"UseMnemonic", T::Truth}}});
+                                       {"UseMnemonic", T::Truth},
+                                       {"DragMode", T::Integer}}});
         k["CommandButton"] = merge({common, colours, caption, focusable,
                                     Schema{{"Style", T::Integer},
                                                {"MaskColor", T::Colour},
@@ -102,6 +105,16 @@ const QHash<QString, Schema>& schemas()
                               {"Top", T::Integer},           {"Width", T::Integer},    {"Height", T::Integer},
                               {"Enabled", T::Truth},         {"Visible", T::Truth},    {"Tag", T::Text},
                               {"StartUpPosition", T::Integer}, {"WindowState", T::Integer}};
+        k["MaskedEdit"] = merge({common, colours, focusable,
+                                 Schema{{"InputMask", T::Text},
+                                        {"PromptCharacter", T::Text},
+                                        {"Text", T::Text},
+                                        {"BorderStyle", T::Integer}}});
+        k["Shape"] = Schema{{"Left", T::Integer},        {"Top", T::Integer},         {"Width", T::Integer},
+                            {"Height", T::Integer},      {"Visible", T::Truth},       {"Tag", T::Text},
+                            {"Shape", T::Integer},       {"BorderColor", T::Colour},  {"BorderWidth", T::Integer},
+                            {"BorderStyle", T::Integer}, {"FillColor", T::Colour},    {"FillStyle", T::Integer},
+                            {"BackColor", T::Colour},    {"BackStyle", T::Integer}};
         return k;
     }();
     return all;

@@ -98,9 +98,35 @@ QString substituteFace(const QString& face)
     return face;
 }
 
+namespace {
+// The installed family a face name is drawn in.
+QString installedFace(const QString& name)
+{
+    const QString face = substituteFace(name);
+    if (QFontDatabase::hasFamily(face))
+        return face;
+    return substituteFace(FontSpec{}.name);
+}
+} // namespace
+
+double nearestFontSize(const FontSpec& spec)
+{
+    const QString face = installedFace(spec.name);
+    if (QFontDatabase::isSmoothlyScalable(face))
+        return spec.size;
+    const QList<int> sizes = QFontDatabase::pointSizes(face);
+    if (sizes.isEmpty())
+        return spec.size;
+    int best = sizes.front();
+    for (int s : sizes)
+        if (std::abs(s - spec.size) < std::abs(best - spec.size))
+            best = s;
+    return best;
+}
+
 QFont fontFromSpec(const FontSpec& spec)
 {
-    QFont font(substituteFace(spec.name));
+    QFont font(installedFace(spec.name));
     font.setPointSizeF(spec.size);
     // "Arial Rounded MT Bold" is bold by its nature.
     font.setBold(spec.bold || spec.name.compare(QLatin1String("Arial Rounded MT Bold"), Qt::CaseInsensitive) == 0);

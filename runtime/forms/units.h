@@ -24,7 +24,11 @@ quint32 valueFromColour(const QColor& colour);
 QPalette captionPalette(QPalette palette, quint32 fore, quint32 back);
 
 // The face the runtime uses for a face name of a description, at the given size in points.
+// A face that no installed font bears is drawn in the default face.
 QFont fontFromSpec(const FontSpec& spec);
+// The size the spec's face can be drawn in: the size itself for a scalable face, else the
+// nearest of the sizes the face has.
+double nearestFontSize(const FontSpec& spec);
 QString substituteFace(const QString& face);
 
 } // namespace rt

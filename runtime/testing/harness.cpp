@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "forms/units.h"
 #include "values/clock.h"
 
 #include <QAbstractButton>
@@ -7,12 +8,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QExposeEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -119,6 +125,62 @@ void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
 }
 
 namespace {
+QWidget* keyTarget()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        throw std::logic_error("no window has the focus");
+    return target;
+}
+
+// The text a key carries, as the keyboard gives it.
+QString textOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return QString();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(static_cast<char16_t>(key));
+        return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
+    }
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return QString(QChar(static_cast<char16_t>(key)));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    default: return QString();
+    }
+}
+
+void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    QKeyEvent e(type, key, modifiers, textOfKey(key, modifiers), autoRepeat);
+    QApplication::sendEvent(keyTarget(), &e);
+}
+} // namespace
+
+void Harness::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    sendKey(QEvent::KeyPress, key, modifiers, false);
+    processEvents();
+    for (int i = 0; i < repeats; ++i) {
+        sendKey(QEvent::KeyRelease, key, modifiers, true);
+        sendKey(QEvent::KeyPress, key, modifiers, true);
+        processEvents();
+    }
+}
+
+void Harness::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(QEvent::KeyRelease, key, modifiers, false);
+    processEvents();
+}
+
+namespace {
 // One typed character as a key event to the widget.
 void typeCharacter(QWidget* target, QChar c)
 {
@@ -207,6 +269,70 @@ void Harness::closeWindow(Form& form)
     processEvents();
 }
 
+void Harness::minimiseAndRestore(Form& form)
+{
+    form.window()->showMinimized();
+    processEvents();
+    form.window()->showNormal();
+    processEvents();
+}
+
+void Harness::uncover(Form& form, const QRect& clientPart)
+{
+    QWidget* client = form.window()->client();
+    QWindow* handle = form.window()->windowHandle();
+    if (!handle)
+        throw std::logic_error("the form's window is not shown");
+    // As the window system reports it: the part, in the window's coordinates, to draw again.
+    QExposeEvent exposed(QRegion(clientPart.translated(client->mapTo(form.window(), QPoint(0, 0)))));
+    QCoreApplication::sendEvent(handle, &exposed);
+    processEvents();
+}
+
+QImage Harness::grabClient(Form& form)
+{
+    processEvents();
+    return form.window()->client()->grab().toImage();
+}
+
+bool Harness::showsPrintedLine(Form& form, int line, const QString& text)
+{
+    QWidget* client = form.window()->client();
+    const QImage shown = grabClient(form).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QFont font = client->font();
+    const QFontMetrics metrics(font, client);
+    const QRect band(0, line * metrics.height(), client->width(), metrics.height());
+    // The line drawn as the form draws it: glyphs on a clear layer, laid over the background.
+    QImage layer(client->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setFont(font);
+        p.setPen(colourFromValue(form.ForeColor()));
+        p.drawText(QRect(band.topLeft(), QSize(metrics.horizontalAdvance(text) + metrics.maxWidth(), band.height())),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    QImage expected(client->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(colourFromValue(form.BackColor()));
+    {
+        QPainter p(&expected);
+        p.drawImage(QPoint(0, 0), layer);
+    }
+    QRegion covered;
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            covered += child->geometry();
+    for (int y = band.top(); y <= band.bottom() && y < shown.height(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (covered.contains(QPoint(x, y)))
+                continue;
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6)
+                return false;
+        }
+    return true;
+}
+
 void Harness::advance(qint64 ms)
 {
     Clock::advance(ms);
@@ -216,6 +342,22 @@ void Harness::advance(qint64 ms)
 void Harness::answerNextBox(const QString& button, const QString& typedText)
 {
     answers_.push_back({button, typedText});
+}
+
+void Harness::answerNextBoxWithKey(Qt::Key key)
+{
+    Answer a;
+    a.key = key;
+    a.button = QKeySequence(key).toString();
+    answers_.push_back(a);
+}
+
+void Harness::closeNextBox()
+{
+    Answer a;
+    a.close = true;
+    a.button = QStringLiteral("close box");
+    answers_.push_back(a);
 }
 
 void Harness::answerModal()
@@ -261,7 +403,27 @@ void Harness::answerModal()
         }
     }
     seen.answeredWith = answer.button;
-    boxes_.push_back(seen);
+    seen.accessibleName = accessibleName(dialog);
+    // A box that refused a key or its close box is the same box, tried again.
+    if (retrying_ && !boxes_.empty())
+        boxes_.back().answeredWith += QStringLiteral(", ") + answer.button;
+    else
+        boxes_.push_back(seen);
+    retrying_ = false;
+    if (answer.key != Qt::Key_unknown || answer.close) {
+        QPointer<QDialog> box = dialog;
+        if (answer.close) {
+            dialog->close();
+        } else {
+            QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, answer.key);
+        }
+        if (box && box->isVisible()) {
+            retrying_ = true;
+            QTimer::singleShot(0, watcher_, [this] { answerModal(); });
+        }
+        return;
+    }
     for (QAbstractButton* b : buttons)
         if (QString(b->text()).remove(QLatin1Char('&')) == answer.button) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

@@ -5,6 +5,7 @@
 #include "controls/form.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <deque>
@@ -23,6 +24,7 @@ struct BoxSeen
     QString answeredWith;
     bool masked = false;
     QChar maskCharacter; // what a masked input box shows for each typed character
+    QString accessibleName; // what a screen reader announces for the box
 };
 
 // Starts a program's project inside the test process on Qt's offscreen platform, with the
@@ -51,6 +53,10 @@ public:
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
+    // A key going down and, apart, coming up, as a held key is: while it stays down the
+    // keyboard repeats it, each repeat a release and a press both marked as repeated.
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int repeats = 0);
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Text as an input method commits it (a dead key, then the letter, gives "ã"): no key event
     // carries it, only the committed text sent to the focused widget.
     void compose(const QString& text);
@@ -62,6 +68,16 @@ public:
     void chooseMenu(Form& form, const QStringList& captions);
     // Closes a form's window with its close box.
     void closeWindow(Form& form);
+    // The desktop events that make a window draw itself afresh: minimise and restore; another
+    // window lying over a part of the client area (pixels) and going away.
+    void minimiseAndRestore(Form& form);
+    void uncover(Form& form, const QRect& clientPart);
+    // The client area's pixels as the screen shows them, printed lines included.
+    static QImage grabClient(Form& form);
+    // Whether the given line (0 the top one, in the form's line height) shows exactly this text
+    // as the form prints it, and nothing else, where no control covers it. An empty text: the
+    // line is bare.
+    static bool showsPrintedLine(Form& form, int line, const QString& text);
 
     QWidget* focusWidget() const;
     Control* focusControl() const;
@@ -72,6 +88,10 @@ public:
     // Queues the button a user presses on the next modal box (by its text, "&" ignored);
     // a text for an input box's field can be given first.
     void answerNextBox(const QString& button, const QString& typedText = QString());
+    // Answers the next box with a key pressed in it (Esc, Enter) or with its close box. When the
+    // box stays open (it has no Cancel answer), the next queued answer is tried on it.
+    void answerNextBoxWithKey(Qt::Key key);
+    void closeNextBox();
     const std::vector<BoxSeen>& boxes() const { return boxes_; }
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
@@ -87,7 +107,10 @@ private:
     {
         QString button;
         QString text;
+        Qt::Key key = Qt::Key_unknown;
+        bool close = false;
     };
+    bool retrying_ = false; // the box on screen refused its last answer
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
     int unexpected_ = 0;

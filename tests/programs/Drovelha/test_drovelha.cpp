@@ -301,6 +301,38 @@ private slots:
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
+    // Ctrl+Space and Ctrl+click leave the entry selected as it is shown: Remover, still
+    // enabled, removes the entry the user sees selected.
+    void theSelectionStaysWhatTheListShows_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+Space") << true;
+        QTest::newRow("Ctrl+click") << false;
+    }
+
+    void theSelectionStaysWhatTheListShows()
+    {
+        QFETCH(bool, byKey);
+        Harness h(programProject());
+        FrmDrovelha& f = h.form<FrmDrovelha>();
+        addAll(h, f, five);
+        clickEntry(h, f.lst_mercadoria, 2);
+        if (byKey)
+            h.key(Qt::Key_Space, Qt::ControlModifier);
+        else
+            h.click(viewOf(f.lst_mercadoria)->viewport(), entryPoint(f.lst_mercadoria, 2), Qt::LeftButton,
+                    Qt::ControlModifier);
+        QAbstractItemView* v = viewOf(f.lst_mercadoria);
+        QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(v->selectionModel()->selectedRows().front().row(), 2);
+        QCOMPARE(f.lst_mercadoria.ListIndex(), 2);
+        checkButtons(f, {false, true, true});
+        h.click(f.cmd_remover);
+        QCOMPARE(entries(f.lst_mercadoria), QStringList({u"Arroz"_qs, u"Feijão"_qs, u"Açúcar"_qs, u"Sal"_qs}));
+        QVERIFY(v->selectionModel()->selectedRows().isEmpty());
+        checkButtons(f, {false, false, false});
+    }
+
     // A focused button takes Enter itself, even while the default button is enabled.
     void enterOnAFocusedButtonClicksThatButton()
     {

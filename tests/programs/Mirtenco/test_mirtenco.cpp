@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(f.lst_nomes.Text(), names.at(to));
     }
 
+    // The selection can be moved but never removed: after Ctrl+Space or Ctrl+click on the
+    // selected entry it is still shown selected, and the buttons tell what is shown.
+    void theSelectionIsNeverRemoved_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+Space") << true;
+        QTest::newRow("Ctrl+click") << false;
+    }
+
+    void theSelectionIsNeverRemoved()
+    {
+        QFETCH(bool, byKey);
+        Harness h(programProject());
+        FrmCaixalista& f = h.form<FrmCaixalista>();
+        clickEntry(h, f.lst_nomes, 3);
+        QAbstractItemView* v = viewOf(f.lst_nomes);
+        if (byKey)
+            h.key(Qt::Key_Space, Qt::ControlModifier);
+        else
+            h.click(v->viewport(), v->visualRect(v->model()->index(3, 0)).center(), Qt::LeftButton,
+                    Qt::ControlModifier);
+        QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(v->selectionModel()->selectedRows().front().row(), 3);
+        h.click(f.cmd_indice);
+        QCOMPARE(shown(f), u"3"_qs);
+        h.click(f.cmd_text);
+        QCOMPARE(shown(f), u"Murel"_qs);
+    }
+
     // Once enabled, the buttons stay enabled; the label keeps its last answer as the selection moves.
     void theLabelKeepsItsLastAnswer()
     {

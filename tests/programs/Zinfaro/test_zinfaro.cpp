@@ -1,4 +1,5 @@
 #include "frm_zinfaro.h"
+#include "forms/units.h"
 #include "testing/harness.h"
 
 #include <QAbstractItemView>
@@ -150,6 +151,51 @@ private slots:
         QCOMPARE(f.lbl_nomes.Caption(), chosen(u"Cadrin"_qs));
     }
 
+    // Editing that ends on a text equal to an entry is no choice either: Enter, or the
+    // window losing its activation to another one.
+    void endingAnEditIsNotAChoice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter on the initial text") << QString() << true;
+        QTest::newRow("Enter on a typed entry") << u"Tovan"_qs << true;
+        QTest::newRow("Enter on a typed other text") << u"Lia"_qs << true;
+        QTest::newRow("another window on the initial text") << QString() << false;
+        QTest::newRow("another window on a typed entry") << u"Tovan"_qs << false;
+    }
+
+    void endingAnEditIsNotAChoice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        Harness h(programProject());
+        FrmZinfaro& f = h.form<FrmZinfaro>();
+        if (!typed.isNull()) {
+            h.key(Qt::Key_A, Qt::ControlModifier);
+            h.type(typed);
+        }
+        if (byEnter) {
+            h.key(Qt::Key_Return);
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            h.processEvents();
+            f.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window()));
+            h.processEvents();
+        }
+        QCOMPARE(f.cbo_nomes.Text(), typed.isNull() ? u"Ferzo"_qs : typed);
+        QCOMPARE(f.lbl_nomes.Caption(), QString());
+        // A choice from the list is still written afterwards.
+        h.key(Qt::Key_Down, Qt::AltModifier);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QVERIFY(f.lbl_nomes.Caption().startsWith(u"Você escolheu "_qs));
+        QCOMPARE(f.lbl_nomes.Caption(), chosen(f.cbo_nomes.Text()));
+    }
+
     void theSameChoiceTwiceLeavesTheSameText()
     {
         Harness h(programProject());
@@ -168,6 +214,51 @@ private slots:
         const QImage image = f.window()->grab().toImage();
         QCOMPARE(f.window()->size(), f.window()->client()->size());
         QCOMPARE(image.pixelColor(5, image.height() - 3), QColor(0, 0, 0x80));
+    }
+
+    // The border is sizable: enlarged or maximised, the client area grows with the window and
+    // is navy to its far corner; the controls stay where they were designed.
+    void theClientAreaGrowsWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("enlarged") << false;
+        QTest::newRow("maximised") << true;
+    }
+
+    void theClientAreaGrowsWithTheWindow()
+    {
+        QFETCH(bool, maximised);
+        Harness h(programProject());
+        FrmZinfaro& f = h.form<FrmZinfaro>();
+        rt::FormWindow* w = f.window();
+        const QSize designed = w->client()->size();
+        const std::vector<rt::Control*> controls{&f.cbo_nomes, &f.lbl_nomes};
+        std::vector<QRect> places;
+        for (rt::Control* c : controls)
+            places.push_back(c->widget()->geometry());
+        if (maximised)
+            w->showMaximized();
+        else
+            w->resize(designed * 2);
+        h.processEvents();
+        QVERIFY(w->width() > designed.width() && w->height() > designed.height());
+        QCOMPARE(w->client()->geometry(), QRect(QPoint(0, 0), w->size()));
+        QCOMPARE(f.Width(), rt::pixelsToTwips(w->width()));
+        const QImage image = w->grab().toImage();
+        const QColor navy(0, 0, 0x80);
+        for (const QPoint at : {QPoint(image.width() - 2, image.height() - 2), QPoint(image.width() - 2, 2),
+                                QPoint(2, image.height() - 2), QPoint(designed.width() + 5, designed.height() + 5)})
+            QCOMPARE(image.pixelColor(at), navy);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->widget()->geometry(), places[i]);
+        // Back to its designed size, the window is again just its client area.
+        if (maximised)
+            w->showNormal();
+        else
+            w->resize(designed);
+        h.processEvents();
+        QCOMPARE(w->client()->size(), designed);
+        QCOMPARE(w->size(), designed);
     }
 
     void closingTheWindowEndsTheProgram()

@@ -707,6 +707,53 @@ private slots:
         QVERIFY(f.log.contains(u"lst_nomes.DblClick bramo"_qs));
     }
 
+    // The user moves the selection of a list but never removes it: what the list shows
+    // selected is always its ListIndex, and no Click comes from these gestures.
+    void theUserNeverUnselectsAList_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Ctrl+Space") << u"ctrl-space"_qs;
+        QTest::newRow("Ctrl+click on the selected entry") << u"ctrl-click"_qs;
+        QTest::newRow("Ctrl+click twice") << u"ctrl-click-twice"_qs;
+        QTest::newRow("a click below the entries") << u"click-below"_qs;
+        QTest::newRow("Space") << u"space"_qs;
+    }
+
+    void theUserNeverUnselectsAList()
+    {
+        QFETCH(QString, gesture);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QListWidget* w = f.lst_nomes.list();
+        h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
+        QCOMPARE(f.lst_nomes.ListIndex(), 1);
+        taken(f);
+        const QPoint onSelected = w->visualItemRect(w->item(1)).center();
+        if (gesture == u"ctrl-space")
+            h.key(Qt::Key_Space, Qt::ControlModifier);
+        else if (gesture == u"space")
+            h.key(Qt::Key_Space);
+        else if (gesture == u"ctrl-click")
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+        else if (gesture == u"ctrl-click-twice") {
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+            h.click(w->viewport(), onSelected, Qt::LeftButton, Qt::ControlModifier);
+        } else
+            h.click(w->viewport(), QPoint(w->viewport()->width() / 2, w->viewport()->height() - 3));
+        QCOMPARE(f.lst_nomes.ListIndex(), 1);
+        QCOMPARE(f.lst_nomes.Text(), u"Ferzo"_qs);
+        QCOMPARE(w->selectedItems().size(), 1);
+        QCOMPARE(w->selectedItems().front(), w->item(1));
+        QVERIFY(taken(f).filter(QRegularExpression(u"^lst_nomes"_qs)).isEmpty());
+        // Moving it on still works, and the shown selection moves with it.
+        h.key(Qt::Key_Down);
+        QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 2 Tovan"_qs});
+        QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(2)});
+        h.click(w->viewport(), w->visualItemRect(w->item(0)).center(), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 0 bramo"_qs});
+        QCOMPARE(w->selectedItems(), QList<QListWidgetItem*>{w->item(0)});
+    }
+
     void comboBoxChoosingAndEditing()
     {
         Harness h(fixture(), noon);
@@ -804,6 +851,120 @@ private slots:
         h.key(Qt::Key_F2);
         QCOMPARE(f.log, (QStringList{u"KeyDown 88 0"_qs, u"KeyPress 120"_qs, u"KeyUp 88 0"_qs, u"KeyDown 113 0"_qs,
                                      u"KeyUp 113 0"_qs}));
+    }
+
+    // The codes KeyDown and KeyUp hand, with the state of Shift, Ctrl and Alt; a Shift, Ctrl or
+    // Alt key counts itself as held on the way down and no longer on the way up.
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("downShift");
+        QTest::addColumn<int>("upShift");
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << 13 << 0 << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13 << 0 << 0;
+        QTest::newRow("Ctrl+Shift+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << 13
+                                          << 3 << 3;
+        QTest::newRow("digit 0") << int(Qt::Key_0) << none << 48 << 0 << 0;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << 96 << 0 << 0;
+        QTest::newRow("keypad 9") << int(Qt::Key_9) << keypad << 105 << 0 << 0;
+        QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << 106 << 0 << 0;
+        QTest::newRow("keypad +") << int(Qt::Key_Plus) << keypad << 107 << 0 << 0;
+        QTest::newRow("keypad -") << int(Qt::Key_Minus) << keypad << 109 << 0 << 0;
+        QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << 110 << 0 << 0;
+        QTest::newRow("keypad /") << int(Qt::Key_Slash) << keypad << 111 << 0 << 0;
+        QTest::newRow("keypad 7 without Num Lock") << int(Qt::Key_Home) << keypad << 36 << 0 << 0;
+        QTest::newRow("keypad 5 without Num Lock") << int(Qt::Key_Clear) << keypad << 12 << 0 << 0;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << none << 189 << 0 << 0;
+        QTest::newRow("Shift+1 gives !") << int(Qt::Key_Exclam) << shift << 49 << 1 << 1;
+        QTest::newRow("Shift+0 gives )") << int(Qt::Key_ParenRight) << shift << 48 << 1 << 1;
+        QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
+        QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
+        QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
+        QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
+        QTest::newRow("Ctrl key") << int(Qt::Key_Control) << none << 17 << 2 << 0;
+        QTest::newRow("Alt key") << int(Qt::Key_Alt) << none << 18 << 4 << 0;
+        QTest::newRow("Alt key with Shift held") << int(Qt::Key_Alt) << shift << 18 << 5 << 1;
+    }
+    void keyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        QFETCH(int, downShift);
+        QFETCH(int, upShift);
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.keyDown(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        h.keyUp(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        f.log.removeIf([](const QString& line) { return line.startsWith(u"KeyPress"); });
+        QCOMPARE(f.log, (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
+    }
+
+    // A held key repeats KeyDown (and KeyPress) until its single KeyUp.
+    void aHeldKeyRepeatsKeyDown()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.keyDown(Qt::Key_A, {}, 2);
+        h.keyUp(Qt::Key_A);
+        QCOMPARE(f.log, (QStringList{u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyDown 65 0"_qs, u"KeyPress 97"_qs,
+                                     u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyUp 65 0"_qs}));
+    }
+
+    // Shift let go before the digit: the digit comes up as itself, and still gets its KeyUp.
+    void aShiftedKeyComesUpWithTheCodeItWentDownWith()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.keyDown(Qt::Key_Shift, Qt::ShiftModifier);
+        h.keyDown(Qt::Key_Exclam, Qt::ShiftModifier);
+        h.keyUp(Qt::Key_Shift, Qt::ShiftModifier);
+        h.keyUp(Qt::Key_1);
+        QCOMPARE(f.log.join(u" | "), u"KeyDown 16 1 | KeyDown 49 1 | KeyPress 33 | KeyUp 16 0 | KeyUp 49 0"_qs);
+    }
+
+    // A focused button takes Enter as a typed key first: discarded there, the button is not
+    // pressed; left alone, it is.
+    void enterOnAFocusedButtonPassesKeyPressFirst_data()
+    {
+        QTest::addColumn<bool>("discard");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("discarded and sent on as Tab") << true;
+    }
+    void enterOnAFocusedButtonPassesKeyPressFirst()
+    {
+        QFETCH(bool, discard);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(true);
+        f.enterAsTab = discard;
+        focus(h, f.cmd_sair);
+        taken(f);
+        h.key(Qt::Key_Return);
+        const QStringList log = taken(f);
+        QVERIFY2(log.contains(u"Form.KeyPress 13"_qs), qPrintable(log.join(u" | ")));
+        QCOMPARE(log.contains(u"cmd_sair.Click"_qs), !discard);
+        QVERIFY(!log.contains(u"cmd_ok.Click"_qs));
+        QCOMPARE(nameOf(h.focusControl()), discard ? u"txt_notas"_qs : u"cmd_sair"_qs);
+    }
+
+    // Alt with a letter no caption marks types nothing, but is still a key down and up.
+    void altWithAnUnmarkedLetterTypesNothing()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.type(u"ab"_qs);
+        taken(f);
+        h.accessKey(u'q');
+        QCOMPARE(f.txt_nome.Text(), u"ab"_qs);
+        QCOMPARE(h.focusControl(), &f.txt_nome);
+        QCOMPARE(taken(f).join(u" | "),
+                 u"txt_nome.KeyDown 18 4 | txt_nome.KeyDown 81 4 | txt_nome.KeyUp 81 4 | txt_nome.KeyUp 18 0"_qs);
     }
 
     void anEmptyFrameLiesBeneathTheControls()

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include "testing/harness.h"
 #include "values/conversions.h"
+#include "values/regional_settings.h"
 
 using rt::testing::Harness;
 
@@ -44,6 +45,7 @@ public:
     rt::Menu& mnu_direto = control<rt::Menu>(u"mnu_direto"_qs);
 
     int style = 0;
+    QString title = u"Título"_qs;
     int answer = 0;
     bool masked = false;
 
@@ -57,7 +59,7 @@ public:
     {
         rt::End();
     }
-    void cmd_box_Click() { answer = rt::MsgBox(u"Pergunta"_qs, style, u"Título"_qs); }
+    void cmd_box_Click() { answer = rt::MsgBox(u"Pergunta"_qs, style, title); }
     void cmd_modes_Click()
     {
         rt::Err().Clear();
@@ -87,6 +89,7 @@ class TestRuntimeCore : public QObject
 private slots:
     void init()
     {
+        rt::RegionalSettings::set(QStringLiteral("pt_BR"));
         ticks = 0;
         directClicks = 0;
     }
@@ -183,6 +186,83 @@ private slots:
         QCOMPARE(f.answer, answer);
     }
 
+    // Keys and the close box answer as the box allows; the texts follow the regional settings.
+    void messageBoxesAnswerEscEnterAndTheCloseBox_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("answers"); // "Esc", "Enter", "close" or a button's text
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("answer");
+        const QStringList ok{"OK"}, okCancel{"OK", "Cancelar"}, yesNoCancel{"Sim", "Não", "Cancelar"},
+            yesNo{"Sim", "Não"};
+        QTest::newRow("OK, Esc") << "pt_BR" << 0 << QStringList{"Esc"} << ok << 1;
+        QTest::newRow("OK, close box") << "pt_BR" << 64 << QStringList{"close"} << ok << 1;
+        QTest::newRow("OK/Cancel, Esc") << "pt_BR" << 33 << QStringList{"Esc"} << okCancel << 2;
+        QTest::newRow("OK/Cancel, close box") << "pt_BR" << 33 << QStringList{"close"} << okCancel << 2;
+        QTest::newRow("OK/Cancel, Enter") << "pt_BR" << 33 << QStringList{"Enter"} << okCancel << 1;
+        QTest::newRow("Yes/No/Cancel, Esc") << "pt_BR" << 51 << QStringList{"Esc"} << yesNoCancel << 2;
+        QTest::newRow("Yes/No/Cancel, close box") << "pt_BR" << 51 << QStringList{"close"} << yesNoCancel << 2;
+        QTest::newRow("Yes/No/Cancel, Enter") << "pt_BR" << 51 << QStringList{"Enter"} << yesNoCancel << 6;
+        QTest::newRow("Yes/No refuses Esc") << "pt_BR" << 4 << QStringList{"Esc", "Sim"} << yesNo << 6;
+        QTest::newRow("Yes/No refuses the close box") << "pt_BR" << 36 << QStringList{"close", "Sim"} << yesNo << 6;
+        QTest::newRow("en OK/Cancel, Cancel") << "en_US" << 1 << QStringList{"Cancel"} << QStringList{"OK", "Cancel"} << 2;
+        QTest::newRow("en Yes/No/Cancel, Yes")
+            << "en_US" << 51 << QStringList{"Yes"} << QStringList{"Yes", "No", "Cancel"} << 6;
+        QTest::newRow("en Yes/No/Cancel, No") << "en_US" << 3 << QStringList{"No"} << QStringList{"Yes", "No", "Cancel"} << 7;
+        QTest::newRow("en Yes/No/Cancel, Esc")
+            << "en_US" << 51 << QStringList{"Esc"} << QStringList{"Yes", "No", "Cancel"} << 2;
+        QTest::newRow("en Yes/No, No") << "en_US" << 4 << QStringList{"No"} << QStringList{"Yes", "No"} << 7;
+    }
+
+    void messageBoxesAnswerEscEnterAndTheCloseBox()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, style);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, answer);
+        rt::RegionalSettings::set(locale);
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.style = style;
+        for (const QString& a : answers) {
+            if (a == u"Esc")
+                h.answerNextBoxWithKey(Qt::Key_Escape);
+            else if (a == u"Enter")
+                h.answerNextBoxWithKey(Qt::Key_Return);
+            else if (a == u"close")
+                h.closeNextBox();
+            else
+                h.answerNextBox(a);
+        }
+        h.click(f.cmd_box);
+        rt::RegionalSettings::set(QStringLiteral("pt_BR"));
+        QCOMPARE(f.answer, answer);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QCOMPARE(h.boxes()[0].buttons, buttons);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        // The window works on after the answer.
+        f.style = 0;
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_box);
+        QCOMPARE(f.answer, 1);
+    }
+
+    void aMessageBoxIsAnnouncedByItsPromptAndTitledByTheProject()
+    {
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.title.clear();
+        f.style = 48;
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_box);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QCOMPARE(h.boxes()[0].title, u"Fixture"_qs);
+        QCOMPARE(h.boxes()[0].icon, 48);
+        QCOMPARE(h.boxes()[0].accessibleName, u"Pergunta"_qs);
+    }
+
     void inputBoxesGiveTheTypedTextOrNothing_data()
     {
         QTest::addColumn<QString>("button");
@@ -257,6 +337,12 @@ private slots:
                  QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120), rt::twipsToPixels(1200), rt::twipsToPixels(375)));
         QCOMPARE(rt::testing::accessibleName(f.cmd_box.widget()), u"Caixa"_qs);
         QVERIFY(!(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // A fixed border keeps the window at its size.
+        const QSize before = f.window()->size();
+        f.window()->resize(before * 2);
+        h.processEvents();
+        QCOMPARE(f.window()->size(), before);
+        QCOMPARE(f.Width(), 4500);
     }
 
     // Widths the forms were designed with for captions that size themselves: in the runtime's

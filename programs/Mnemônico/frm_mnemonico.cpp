@@ -1,0 +1,10 @@
+#include "frm_mnemonico.h"
+
+#include "app/application.h"
+
+FrmMnemonico::FrmMnemonico() : rt::Form(u"frm_mnemonico"_qs)
+{
+    on(cmd_fechar, u"Click"_qs, &FrmMnemonico::cmd_fechar_Click);
+}
+
+void FrmMnemonico::cmd_fechar_Click() { rt::End(); }

@@ -1,0 +1,58 @@
+#include "frm_editor.h"
+
+#include "values/conversions.h"
+
+namespace {
+// The colour of an option of either array, by its index; false for an index that has none.
+bool colourOf(short index, quint32& colour)
+{
+    switch (index) {
+    case 0: colour = 0x00000000; return true; // black
+    case 1: colour = 0x00FFFFFF; return true; // white
+    case 2: colour = 0x0000FFFF; return true; // yellow
+    case 3: colour = 0x0000FF00; return true; // green
+    case 4: colour = 0x00FF0000; return true; // blue
+    default: return false;
+    }
+}
+} // namespace
+
+FrmEditor::FrmEditor() : rt::Form(u"frm_editor"_qs)
+{
+    on(cbo_fonte, u"Click"_qs, &FrmEditor::cbo_fonte_Click);
+    on(cbo_fonte, u"Change"_qs, &FrmEditor::cbo_fonte_Change);
+    on(cbo_tamanho, u"Click"_qs, &FrmEditor::cbo_tamanho_Click);
+    on(cbo_tamanho, u"Change"_qs, &FrmEditor::cbo_tamanho_Change);
+    on(chk_negrito, u"Click"_qs, &FrmEditor::chk_negrito_Click);
+    on(chk_italico, u"Click"_qs, &FrmEditor::chk_italico_Click);
+    on(chk_sublinhado, u"Click"_qs, &FrmEditor::chk_sublinhado_Click);
+    on(opt_letra, u"Click"_qs, &FrmEditor::opt_letra_Click);
+    on(opt_fundo, u"Click"_qs, &FrmEditor::opt_fundo_Click);
+}
+
+void FrmEditor::cbo_fonte_Click() { txt_editor.setFontName(cbo_fonte.Text()); }
+
+void FrmEditor::cbo_fonte_Change() { txt_editor.setFontName(cbo_fonte.Text()); }
+
+// The conversion comes first: a text that is no number changes nothing.
+void FrmEditor::cbo_tamanho_Click() { txt_editor.setFontSize(rt::toSingle(cbo_tamanho.Text())); }
+
+void FrmEditor::cbo_tamanho_Change() { txt_editor.setFontSize(rt::toSingle(cbo_tamanho.Text())); }
+
+void FrmEditor::chk_negrito_Click() { txt_editor.setFontBold(chk_negrito.Value() == 1); }
+
+void FrmEditor::chk_italico_Click() { txt_editor.setFontItalic(chk_italico.Value() == 1); }
+
+void FrmEditor::chk_sublinhado_Click() { txt_editor.setFontUnderline(chk_sublinhado.Value() == 1); }
+
+void FrmEditor::opt_letra_Click(short Index)
+{
+    if (quint32 colour; colourOf(Index, colour))
+        txt_editor.setForeColor(colour);
+}
+
+void FrmEditor::opt_fundo_Click(short Index)
+{
+    if (quint32 colour; colourOf(Index, colour))
+        txt_editor.setBackColor(colour);
+}

@@ -1,0 +1,11 @@
+#include "frm_rovante.h"
+
+FrmRovante::FrmRovante() : rt::Form(u"frm_rovante"_qs) { on(*this, u"KeyPress"_qs, &FrmRovante::Form_KeyPress); }
+
+void FrmRovante::Form_KeyPress(short& KeyAscii)
+{
+    if (KeyAscii == 13)
+        Print(u"Você apertou a tecla Enter"_qs);
+    if (KeyAscii == 27)
+        Print(u"Você apertou a tecla Esc"_qs);
+}

@@ -1,0 +1,35 @@
+#include "frm_desenhos.h"
+
+#include "app/application.h"
+#include "app/message_box.h"
+
+FrmDesenhos::FrmDesenhos() : rt::Form(u"frm_desenhos"_qs)
+{
+    on(Opt_retangulo, u"Click"_qs, &FrmDesenhos::Opt_retangulo_Click);
+    on(Opt_quadrado, u"Click"_qs, &FrmDesenhos::Opt_quadrado_Click);
+    on(opt_circulo, u"Click"_qs, &FrmDesenhos::opt_circulo_Click);
+    on(cmd_desenhar, u"Click"_qs, &FrmDesenhos::cmd_desenhar_Click);
+    on(cmd_sair, u"Click"_qs, &FrmDesenhos::cmd_sair_Click);
+}
+
+void FrmDesenhos::Opt_retangulo_Click() { TipoDesenho = Opt_retangulo.Caption(); }
+
+void FrmDesenhos::Opt_quadrado_Click() { TipoDesenho = Opt_quadrado.Caption(); }
+
+void FrmDesenhos::opt_circulo_Click() { TipoDesenho = opt_circulo.Caption(); }
+
+void FrmDesenhos::cmd_desenhar_Click()
+{
+    if (TipoDesenho == u"") {
+        rt::MsgBox(u"Selecione uma forma!"_qs, 0);
+        return;
+    }
+    if (TipoDesenho == u"Retângulo")
+        Shp_forma.setShape(0);
+    else if (TipoDesenho == u"Quadrado")
+        Shp_forma.setShape(1);
+    else if (TipoDesenho == u"Círculo")
+        Shp_forma.setShape(3);
+}
+
+void FrmDesenhos::cmd_sair_Click() { rt::End(); }
