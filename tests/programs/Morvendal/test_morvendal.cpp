@@ -2,6 +2,7 @@
 #include "frm_pai.h"
 #include "testing/harness.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -306,6 +307,8 @@ private slots:
         QVERIFY(!all[0]->pic_figura.picture().isNull());
         QVERIFY(all[1]->pic_figura.picture().isNull());
         // The box keeps its size and shows the picture from its top-left corner, cut off.
+        QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(all[0]->pic_figura.widget());
+        QCOMPARE(graphic->role(), QAccessible::Graphic);
         QCOMPARE(all[0]->pic_figura.Width(), 1455);
         QCOMPARE(all[0]->pic_figura.Height(), 975);
         const QImage shown = all[0]->pic_figura.widget()->grab().toImage();
