@@ -1,5 +1,6 @@
 #include "frm_filho.h"
 #include "frm_pai.h"
+#include "forms/units.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
@@ -148,6 +149,9 @@ private slots:
         QVERIFY(pai.Visible());
         QCOMPARE(pai.Caption(), QStringLiteral("Formulário Pai"));
         QCOMPARE(childWindows(pai).size(), std::size_t(1));
+        // The empty workspace in the system's colour for it.
+        const QImage workspace = pai.area()->viewport()->grab().toImage();
+        QCOMPARE(workspace.pixelColor(workspace.width() - 5, workspace.height() - 5), rt::colourFromValue(0x8000000C));
         FrmFilho& first = h.form<FrmFilho>();
         QCOMPARE(childWindows(pai).front(), &first);
         QVERIFY(first.Visible());
@@ -206,7 +210,9 @@ private slots:
         Harness h(programProject());
         FrmPai& pai = h.form<FrmPai>();
         openNew(h, pai, 3);
-        FrmFilho* active = childWindows(pai).back();
+        // One of the middle ones active, as the user chose it.
+        chooseFromWindowList(h, pai, 1);
+        FrmFilho* active = childWindows(pai)[1];
         h.chooseMenu(pai, {"&Janela", item});
         const auto all = childWindows(pai);
         const QRect area = clientArea(pai);
