@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <functional>
 
 namespace rt {
 
@@ -132,8 +133,28 @@ QString DriveListBox::driveOf(const QString& localFolder, const QStringList& amo
     return best;
 }
 
+namespace {
+// The drives are read again each time the list opens: a medium put in meanwhile is offered.
+class DriveCombo : public QComboBox
+{
+public:
+    DriveCombo(std::function<void()> beforeOpening, QWidget* parent)
+        : QComboBox(parent), beforeOpening_(std::move(beforeOpening))
+    {
+    }
+    void showPopup() override
+    {
+        beforeOpening_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> beforeOpening_;
+};
+} // namespace
+
 DriveListBox::DriveListBox(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), combo_(new QComboBox(parent))
+    : Control(form, d), combo_(new DriveCombo([this] { refresh(); }, parent))
 {
     setWidget(combo_);
     combo_->setEditable(false);
@@ -155,6 +176,19 @@ void DriveListBox::fill()
     combo_->addItems(list);
     // At start the drive of the process's current folder.
     combo_->setCurrentIndex(static_cast<int>(list.indexOf(driveOf(QDir::currentPath(), list))));
+}
+
+void DriveListBox::refresh()
+{
+    QStringList list = drives();
+    const QString current = combo_->currentText();
+    // The chosen drive stays chosen, even one that has gone: choosing is the user's.
+    if (!current.isEmpty() && !list.contains(current))
+        list << current;
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    combo_->addItems(list);
+    combo_->setCurrentIndex(static_cast<int>(list.indexOf(current)));
 }
 
 QString DriveListBox::Drive() const { return combo_->currentText(); }

@@ -45,6 +45,7 @@ protected:
 
 private:
     void fill();
+    void refresh();
     QComboBox* combo_;
 };
 

@@ -37,6 +37,7 @@ public:
     // The runtime's side of a child form: put into the parent as it loads, shown inside it.
     static void attach(Form& child);
     static void show(Form& child);
+    static void detach(Form& child);
 
 protected:
     void geometryChanged() override;

@@ -2,6 +2,7 @@
 
 #include "forms/units.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,9 +44,24 @@ private:
     PictureBox* owner_;
 };
 
+namespace {
+// A picture box is a graphic to assistive technology, with or without its picture.
+QAccessibleInterface* pictureBoxAccessible(const QString&, QObject* object)
+{
+    if (auto* w = dynamic_cast<PictureWidget*>(object))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
 PictureBox::PictureBox(Form* form, const ObjectDescription& d, QWidget* parent)
     : Control(form, d), box_(new PictureWidget(this, parent))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setWidget(box_);
     box_->setFocusPolicy(Qt::StrongFocus);
     box_->setAutoFillBackground(true);

@@ -168,6 +168,18 @@ private slots:
         for (int i = 0; i < f.drv_drive.ListCount(); ++i)
             drives << f.drv_drive.List(i);
         QCOMPARE(drives, (QStringList{"/", t.top, t.gone}));
+        // A medium put in while the program runs is offered when the list next opens.
+        QFile mounts(t.top + "/mounts");
+        QVERIFY(mounts.open(QIODevice::Append));
+        mounts.write(QStringLiteral("5 1 8:4 / %1 rw - vfat /dev/sdd1 rw\n").arg(t.vazia).toUtf8());
+        mounts.close();
+        h.click(f.drv_drive.combo());
+        QVERIFY(f.drv_drive.combo()->view()->isVisible());
+        QCOMPARE(f.drv_drive.ListCount(), 4);
+        QCOMPARE(f.drv_drive.List(3), t.vazia);
+        QCOMPARE(f.drv_drive.Drive(), t.top);
+        h.key(Qt::Key_Escape);
+        QCOMPARE(f.dir_pastas.Path(), t.fotos);
     }
 
     void thePatternListsEveryCaseOfJpgAndNothingElse()

@@ -1,7 +1,9 @@
 #include "frm_filho.h"
 #include "frm_pai.h"
+#include "forms/units.h"
 #include "testing/harness.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -147,6 +149,9 @@ private slots:
         QVERIFY(pai.Visible());
         QCOMPARE(pai.Caption(), QStringLiteral("Formulário Pai"));
         QCOMPARE(childWindows(pai).size(), std::size_t(1));
+        // The empty workspace in the system's colour for it.
+        const QImage workspace = pai.area()->viewport()->grab().toImage();
+        QCOMPARE(workspace.pixelColor(workspace.width() - 5, workspace.height() - 5), rt::colourFromValue(0x8000000C));
         FrmFilho& first = h.form<FrmFilho>();
         QCOMPARE(childWindows(pai).front(), &first);
         QVERIFY(first.Visible());
@@ -205,7 +210,9 @@ private slots:
         Harness h(programProject());
         FrmPai& pai = h.form<FrmPai>();
         openNew(h, pai, 3);
-        FrmFilho* active = childWindows(pai).back();
+        // One of the middle ones active, as the user chose it.
+        chooseFromWindowList(h, pai, 1);
+        FrmFilho* active = childWindows(pai)[1];
         h.chooseMenu(pai, {"&Janela", item});
         const auto all = childWindows(pai);
         const QRect area = clientArea(pai);
@@ -306,6 +313,8 @@ private slots:
         QVERIFY(!all[0]->pic_figura.picture().isNull());
         QVERIFY(all[1]->pic_figura.picture().isNull());
         // The box keeps its size and shows the picture from its top-left corner, cut off.
+        QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(all[0]->pic_figura.widget());
+        QCOMPARE(graphic->role(), QAccessible::Graphic);
         QCOMPARE(all[0]->pic_figura.Width(), 1455);
         QCOMPARE(all[0]->pic_figura.Height(), 975);
         const QImage shown = all[0]->pic_figura.widget()->grab().toImage();
