@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QDialogButtonBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -50,10 +51,17 @@ private:
 };
 
 const QString Harness::closeBox = QStringLiteral("\u00d7 close box");
+const QString Harness::declineButton = QStringLiteral("\u00d7 declining button");
 
 Harness::Harness(const Project& project, const QDateTime& clock)
 {
     Clock::setManual(clock);
+    start(project);
+}
+
+Harness::Harness(const Project& project, Boxes) : answering_(false)
+{
+    Clock::setManual(QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
     start(project);
 }
 
@@ -531,6 +539,21 @@ void Harness::answerModal()
             QTimer::singleShot(0, watcher_, [this] { answerModal(); });
         }
         return;
+    }
+    if (answer.button == declineButton) {
+        QAbstractButton* chosen = nullptr;
+        int best = 3;
+        for (QAbstractButton* b : buttons) {
+            auto* box = qobject_cast<QDialogButtonBox*>(b->parentWidget());
+            const auto role = box ? box->buttonRole(b) : QDialogButtonBox::InvalidRole;
+            const int rank = role == QDialogButtonBox::RejectRole ? 0 : role == QDialogButtonBox::NoRole ? 1 : 2;
+            if (b->isVisible() && rank < best) {
+                best = rank;
+                chosen = b;
+            }
+        }
+        if (chosen)
+            answer.button = QString(chosen->text()).remove(QLatin1Char('&'));
     }
     for (QAbstractButton* b : buttons)
         if (b->isVisible() && QString(b->text()).remove(QLatin1Char('&')) == answer.button) {

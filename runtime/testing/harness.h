@@ -49,6 +49,9 @@ class Harness
 public:
     explicit Harness(const Project& project,
                      const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    // Leaves every box to someone else (a storm of input), from the very start.
+    enum class Boxes { LeftOpen };
+    Harness(const Project& project, Boxes);
     // For a program whose startup shows boxes before its window: their answers, in order
     // (button, then the text typed into an input box's field).
     Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
@@ -131,8 +134,6 @@ public:
     // Boxes that came with no queued answer (each was answered with its first button).
     int unexpectedBoxes() const { return unexpected_; }
     void clearBoxes() { boxes_.clear(); }
-    // Off: modal boxes are left to whoever else answers them (the storm does it at random).
-    void setAnsweringBoxes(bool on) { answering_ = on; }
 
     // Queues the item a user chooses on the next pop-up menu (by its caption, "&" ignored);
     // an empty one dismisses it with Esc.
@@ -141,6 +142,8 @@ public:
 
     static void processEvents();
     static const QString closeBox;
+    // Answers with the button that declines (Cancel, else No, else the only one), whatever its text.
+    static const QString declineButton;
 
 private:
     void start(const Project& project);

@@ -193,19 +193,21 @@ private:
 
 } // namespace
 
-StormFigures runStorm(const Project& project, quint32 seed, int events)
+StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts)
 {
     StormFigures figures;
     Storm storm(seed, figures);
     qApp->installEventFilter(&storm);
     auto start = [&] {
-        auto h = std::make_unique<Harness>(project);
-        h->setAnsweringBoxes(false);
-        return h;
+        return std::make_unique<Harness>(project, Harness::Boxes::LeftOpen);
     };
     auto harness = start();
     for (int i = 0; i < events; ++i) {
         if (Application::ended() || Application::loadedForms().empty()) {
+            // A program that ends at once (a start-up check) would spend the whole storm
+            // starting; its restarts have a budget of their own.
+            if (figures.restarts == restarts)
+                break;
             harness.reset();
             harness = start();
             ++figures.restarts;
@@ -232,9 +234,13 @@ int rtStormMain(int argc, char** argv, const rt::Project& project)
     int events = argc > 2 ? QByteArray(argv[2]).toInt() : qEnvironmentVariableIntValue("STORM_EVENTS");
     if (events <= 0)
         events = 2000;
-    std::printf("storm of %s: seed %u, %d events\n", qPrintable(project.title), seed, events);
+    int restarts = argc > 3 ? QByteArray(argv[3]).toInt() : qEnvironmentVariableIntValue("STORM_RESTARTS");
+    if (restarts <= 0)
+        restarts = 150;
+    std::printf("storm of %s: seed %u, %d events, at most %d restarts\n", qPrintable(project.title), seed, events,
+                restarts);
     std::fflush(stdout);
-    const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events);
+    const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events, restarts);
     std::printf("came through: %d events, %d restarts, %d boxes answered\n", f.events, f.restarts, f.boxesAnswered);
     return 0;
 }

@@ -80,7 +80,19 @@ class TestStartupWindow : public QObject
 private slots:
     void everyFocusableControlHasItsRoleAndName()
     {
-        Harness h(programProject());
+        // Boxes shown at start are read as well, then declined, with a text typed where they ask.
+        const QString typed = u"4321"_qs;
+        Harness h(programProject(), std::vector<std::pair<QString, QString>>(8, {Harness::declineButton, typed}));
+        for (const rt::testing::BoxSeen& box : h.boxes()) {
+            QVERIFY2(!box.accessibleName.isEmpty(), qPrintable(u"the box \"%1\" has no name"_qs.arg(box.prompt)));
+            QVERIFY2(box.accessibleName.contains(box.prompt) || box.accessibleName == box.title,
+                     qPrintable(u"the box \"%1\" is named \"%2\""_qs.arg(box.prompt, box.accessibleName)));
+            if (box.masked) {
+                QVERIFY2(!box.shownText.contains(typed), qPrintable(box.shownText));
+                QVERIFY2(!box.accessibleText.contains(typed), qPrintable(box.accessibleText));
+                QCOMPARE(box.shownText.size(), typed.size());
+            }
+        }
         int windows = 0;
         for (rt::Form* f : rt::Application::loadedForms()) {
             if (!f->Visible())
