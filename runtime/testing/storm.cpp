@@ -6,6 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -66,11 +71,21 @@ public:
             return;
         if (attempt == 0)
             ++figures_.boxesAnswered;
+        // A file dialog can make, rename and delete files: there only its name field is typed
+        // into and only its own answers (open, save, cancel) are pressed.
+        auto* files = qobject_cast<QFileDialog*>(dialog.data());
         if (attempt < 3 && random_.bounded(2) == 0) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.data();
-            QTest::keyClick(target, kTyped[random_.bounded(int(sizeof kTyped - 1))]);
+            if (files)
+                target = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (target)
+                QTest::keyClick(target, kTyped[random_.bounded(int(sizeof kTyped - 1))]);
         } else if (attempt < 4) {
-            const auto buttons = dialog->findChildren<QAbstractButton*>();
+            QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+            if (files) {
+                auto* own = files->findChild<QDialogButtonBox*>();
+                buttons = own ? own->buttons() : QList<QAbstractButton*>();
+            }
             QList<QAbstractButton*> usable;
             for (QAbstractButton* b : buttons)
                 if (b->isVisible() && b->isEnabled())
@@ -225,6 +240,13 @@ StormFigures runStorm(const Project& project, quint32 seed, int events, int rest
 int rtStormMain(int argc, char** argv, const rt::Project& project)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever the storm does to files, it does in a folder of its own, as a home of its own.
+    QTemporaryDir sandbox;
+    if (!sandbox.isValid() || !QDir::setCurrent(sandbox.path())) {
+        std::fprintf(stderr, "no folder for the storm\n");
+        return 1;
+    }
+    qputenv("HOME", sandbox.path().toLocal8Bit());
     QApplication app(argc, argv);
     rt::Application::setUpLook();
     rt::Application::setTesting(true);
