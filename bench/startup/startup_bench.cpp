@@ -40,23 +40,42 @@ Run runOnce(const char* path, const char* arg = nullptr)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-template <class T> T median(std::vector<T> v)
+// A figure over repeated runs: its median and the spread between its quartiles.
+struct Figure
+{
+    double median, low, high;
+};
+
+Figure summary(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return {v[v.size() / 2], v[v.size() / 4], v[(v.size() * 3) / 4]};
 }
 
-Run measure(const char* path, int runs, const char* arg = nullptr)
+struct Measured
 {
-    std::vector<double> ms;
-    std::vector<long> rss;
+    Figure ms, kib;
+};
+
+Measured measure(const char* path, int runs, const char* arg = nullptr)
+{
+    std::vector<double> ms, kib;
     runOnce(path, arg); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Run r = runOnce(path, arg);
         ms.push_back(r.ms);
-        rss.push_back(r.maxRssKb);
+        kib.push_back(static_cast<double>(r.maxRssKb));
     }
-    return {median(ms), median(rss)};
+    return {summary(ms), summary(kib)};
+}
+
+// "1.03 (0.98-1.07)": the ratio of the medians, and of the quartiles' spread.
+std::string ratio(const Figure& prog, const Figure& base)
+{
+    char out[64];
+    std::snprintf(out, sizeof out, "%.3f (%.2f-%.2f)", prog.median / base.median, prog.low / base.median,
+                  prog.high / base.median);
+    return out;
 }
 } // namespace
 
@@ -67,20 +86,29 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::getenv("BENCH_RUNS") ? std::atoi(std::getenv("BENCH_RUNS")) : 15;
-    // Interleave: measure the bare window beside each program, so both see the same machine state.
-    // Ratios against the bare window, and in brackets against the bare window with one line of text.
-    std::printf("%-18s %8s %8s %8s %9s %9s %9s %7s %7s %7s %7s\n", "program", "ms", "bare", "text", "KiB",
-                "bare KiB", "text KiB", "time x", "[text]", "mem x", "[text]");
+    // Interleaved: the bare window with one line of text is measured beside each program, so both
+    // see the same machine state; the plain bare window is shown for reference.
+    std::printf("| program | ms | text window ms | bare ms | KiB | text window KiB | time × text window | "
+                "memory × text window |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::vector<double> times, memories;
     for (int i = 2; i < argc; ++i) {
-        const Run bare = measure(argv[1], runs);
-        const Run text = measure(argv[1], runs, "--label");
-        const Run prog = measure(argv[i], runs);
+        const Measured bare = measure(argv[1], runs);
+        const Measured text = measure(argv[1], runs, "--label");
+        const Measured prog = measure(argv[i], runs);
         std::string name = argv[i];
         name = name.substr(name.find_last_of('/') + 1);
-        std::printf("%-18s %8.1f %8.1f %8.1f %9ld %9ld %9ld %7.3f %7.3f %7.3f %7.3f\n", name.c_str(), prog.ms, bare.ms,
-                    text.ms, prog.maxRssKb, bare.maxRssKb, text.maxRssKb, prog.ms / bare.ms, prog.ms / text.ms,
-                    static_cast<double>(prog.maxRssKb) / bare.maxRssKb,
-                    static_cast<double>(prog.maxRssKb) / text.maxRssKb);
+        std::printf("| %s | %.1f | %.1f | %.1f | %.0f | %.0f | %s | %s |\n", name.c_str(), prog.ms.median,
+                    text.ms.median, bare.ms.median, prog.kib.median, text.kib.median,
+                    ratio(prog.ms, text.ms).c_str(), ratio(prog.kib, text.kib).c_str());
+        std::fflush(stdout);
+        times.push_back(prog.ms.median / text.ms.median);
+        memories.push_back(prog.kib.median / text.kib.median);
     }
+    const Figure t = summary(times), m = summary(memories);
+    std::sort(times.begin(), times.end());
+    std::sort(memories.begin(), memories.end());
+    std::printf("\nOver %zu programs, %d runs each: time × text window median %.3f, from %.3f to %.3f; "
+                "memory median %.3f, from %.3f to %.3f.\n",
+                times.size(), runs, t.median, times.front(), times.back(), m.median, memories.front(), memories.back());
     return 0;
 }

@@ -1,19 +1,17 @@
 #include "application.h"
 
 #include "app/first_show_exit.h"
+#include "app/icon_pixels.h"
 #include "app/message_box.h"
 #include "controls/form.h"
 #include "forms/units.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTranslator>
-
-static void initRuntimeResources() { Q_INIT_RESOURCE(runtime_resources); }
 
 namespace rt {
 
@@ -36,7 +34,6 @@ State& state()
 
 void Application::setUpLook()
 {
-    initRuntimeResources();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // "Sans Serif" 8.25 is the face every form is designed in.
     QApplication::setFont(fontFromSpec(FontSpec{}));
@@ -219,15 +216,13 @@ void Application::userClosed(Form* form)
 
 QIcon Application::programIcon()
 {
-    // Drawn once from icon.svg into these sizes, so that start-up needs no vector renderer.
+    // Pixels made at build time: decoding a PNG here would load every image plugin at start.
     static const QIcon icon = [] {
-        initRuntimeResources();
         QIcon i;
-        for (int size : {16, 32, 48, 64}) {
-            // Read as PNG directly: asking by file name makes Qt look through every image plugin.
-            QFile file(QStringLiteral(":/rt/icon-%1.png").arg(size));
-            if (file.open(QIODevice::ReadOnly))
-                i.addPixmap(QPixmap::fromImage(QImage::fromData(file.readAll(), "PNG")));
+        for (int n = 0; n < iconPictureCount; ++n) {
+            const IconPicture& p = iconPictures[n];
+            i.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
+                                                  p.width * 4, QImage::Format_ARGB32_Premultiplied)));
         }
         return i;
     }();

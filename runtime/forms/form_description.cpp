@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -68,11 +67,19 @@ struct Reader
                 fail(object, property, QStringLiteral("expected a text"));
             return QVariant(v.toString());
         case PropertyType::Colour: {
-            static const QRegularExpression colour(QStringLiteral("^&H([0-9A-Fa-f]{1,8})&?$"));
-            const auto m = colour.match(v.toString());
-            if (!v.isString() || !m.hasMatch())
+            // "&H", one to eight hex digits, an optional closing "&" (read by hand: a pattern
+            // here would load the regular expression engine at every start)
+            const QString text = v.isString() ? v.toString() : QString();
+            QStringView t = text;
+            if (t.endsWith(u'&'))
+                t.chop(1);
+            bool ok = t.startsWith(u"&H") && t.size() >= 3 && t.size() <= 10;
+            const QStringView digits = ok ? t.mid(2) : QStringView();
+            for (QChar c : digits)
+                ok = ok && ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'));
+            if (!ok)
                 fail(object, property, QStringLiteral("expected a colour value such as \"&H00800000&\""));
-            return QVariant(m.captured(1).toUInt(nullptr, 16));
+            return QVariant(digits.toUInt(nullptr, 16));
         }
         case PropertyType::Font: {
             if (!v.isObject())

@@ -15,13 +15,14 @@ private slots:
           "properties": { "Caption": "Á", "Width": 4095, "BackColor": "&H80000005&", "MaxButton": false },
           "controls": [
             { "kind": "Label", "name": "lbl_x", "index": 2,
-              "properties": { "Font": { "Name": "Sans Serif", "Size": 8.25, "Bold": true } } },
+              "properties": { "Font": { "Name": "Sans Serif", "Size": 8.25, "Bold": true }, "ForeColor": "&HfF" } },
             { "kind": "Label", "name": "lbl_x", "index": 0 },
             { "kind": "Menu", "name": "mnu_a", "controls": [ { "kind": "Menu", "name": "mnu_b" } ] }
           ] })",
                                                                  QStringLiteral("a.json"));
         QCOMPARE(d.properties.value("Caption").toString(), QStringLiteral("Á"));
         QCOMPARE(d.properties.value("BackColor").toUInt(), 0x80000005u);
+        QCOMPARE(d.children[0].properties.value("ForeColor").toUInt(), 0xFFu); // short, without the closing "&"
         QCOMPARE(d.properties.value("MaxButton").toBool(), false);
         QCOMPARE(d.children.size(), 3);
         QCOMPARE(d.children[0].index.value_or(-1), short(2));
@@ -53,6 +54,11 @@ private slots:
             << "lbl_a.AutoSize: expected true or false";
         QTest::newRow("bad colour")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":"navy"}})") << "lbl_a.BackColor";
+        for (const char* colour : {"&H&", "&H123456789&", "&H00G00000&", "H00800000&", "&h00800000&", "&H0080 0000&"})
+            QTest::newRow(colour) << form.arg(QStringLiteral(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":"%1"}})").arg(colour))
+                                  << "lbl_a.BackColor: expected a colour value";
+        QTest::newRow("number for a colour")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":8388608}})") << "lbl_a.BackColor";
         QTest::newRow("bad font size")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":"big"}}})")
             << "lbl_a.Font.Size";

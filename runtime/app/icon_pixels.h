@@ -1,0 +1,13 @@
+#pragma once
+// The suite icon in each of its sizes, as premultiplied ARGB pixels made at build time.
+#include <QtGlobal>
+
+namespace rt {
+struct IconPicture
+{
+    int width, height;
+    const quint32* pixels;
+};
+extern const IconPicture iconPictures[];
+extern const int iconPictureCount;
+} // namespace rt
