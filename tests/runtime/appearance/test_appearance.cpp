@@ -280,24 +280,35 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
-    // Values the shape has no drawing for raise the invalid-value error and change nothing.
+    // Values the shape has no drawing for raise the invalid-value error and change nothing; the
+    // last values it has a drawing for are taken.
     void theShapeRefusesValuesItCannotDraw_data()
     {
         QTest::addColumn<QString>("property");
         QTest::addColumn<int>("value");
-        QTest::newRow("Shape below 0") << u"Shape"_qs << -1;
-        QTest::newRow("Shape beyond 5") << u"Shape"_qs << 6;
-        QTest::newRow("BorderWidth 0") << u"BorderWidth"_qs << 0;
-        QTest::newRow("BorderStyle beyond 6") << u"BorderStyle"_qs << 7;
-        QTest::newRow("FillStyle beyond 7") << u"FillStyle"_qs << 8;
-        QTest::newRow("BackStyle beyond 1") << u"BackStyle"_qs << 2;
-        QTest::newRow("BackStyle below 0") << u"BackStyle"_qs << -1;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Shape below 0") << u"Shape"_qs << -1 << true;
+        QTest::newRow("Shape beyond 5") << u"Shape"_qs << 6 << true;
+        QTest::newRow("Shape 5") << u"Shape"_qs << 5 << false;
+        QTest::newRow("Shape 0") << u"Shape"_qs << 0 << false;
+        QTest::newRow("BorderWidth 0") << u"BorderWidth"_qs << 0 << true;
+        QTest::newRow("BorderWidth 1") << u"BorderWidth"_qs << 1 << false;
+        QTest::newRow("BorderStyle beyond 6") << u"BorderStyle"_qs << 7 << true;
+        QTest::newRow("BorderStyle 6") << u"BorderStyle"_qs << 6 << false;
+        QTest::newRow("BorderStyle 0") << u"BorderStyle"_qs << 0 << false;
+        QTest::newRow("FillStyle beyond 7") << u"FillStyle"_qs << 8 << true;
+        QTest::newRow("FillStyle 7") << u"FillStyle"_qs << 7 << false;
+        QTest::newRow("FillStyle 0") << u"FillStyle"_qs << 0 << false;
+        QTest::newRow("BackStyle beyond 1") << u"BackStyle"_qs << 2 << true;
+        QTest::newRow("BackStyle below 0") << u"BackStyle"_qs << -1 << true;
+        QTest::newRow("BackStyle 1") << u"BackStyle"_qs << 1 << false;
     }
 
     void theShapeRefusesValuesItCannotDraw()
     {
         QFETCH(QString, property);
         QFETCH(int, value);
+        QFETCH(bool, refused);
         Harness h(project());
         FrmAparencia& f = h.form<FrmAparencia>();
         rt::ShapeControl& s = f.shp_larga;
@@ -318,13 +329,15 @@ private slots:
         } catch (const rt::RuntimeError& e) {
             number = e.Number();
         }
-        QCOMPARE(number, 380);
-        QCOMPARE(s.Shape(), 3);
-        QCOMPARE(s.BorderWidth(), 2);
-        QCOMPARE(s.BorderStyle(), 1);
-        QCOMPARE(s.FillStyle(), 1);
-        QCOMPARE(s.BackStyle(), 0);
-        QCOMPARE(seen(s.widget()), before);
+        QCOMPARE(number, refused ? 380 : 0);
+        const auto expect = [&](const QString& p, int now, int was) { QCOMPARE(now, !refused && property == p ? value : was); };
+        expect(u"Shape"_qs, s.Shape(), 3);
+        expect(u"BorderWidth"_qs, s.BorderWidth(), 2);
+        expect(u"BorderStyle"_qs, s.BorderStyle(), 1);
+        expect(u"FillStyle"_qs, s.FillStyle(), 1);
+        expect(u"BackStyle"_qs, s.BackStyle(), 0);
+        if (refused)
+            QCOMPARE(seen(s.widget()), before);
     }
 
     // Each property written from code shows at once: the box is drawn again.

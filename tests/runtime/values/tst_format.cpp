@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("y in January") << br << jan5 << "y" << "5";
         QTest::newRow("y after a leap February") << br << rt::Value::date(rt::dateSerial(2004, 3, 1)) << "y" << "61";
         QTest::newRow("yyy is yy then y") << br << jan5 << "yyy" << "065";
+        QTest::newRow("y then more") << br << xmas << "y/d" << "359/25";
         QTest::newRow("h:n:s") << br << jan5 << "h:n:s" << "9:7:3";
         QTest::newRow("hh:nn:ss") << br << jan5 << "hh:nn:ss" << "09:07:03";
         QTest::newRow("mm after hh is minutes") << br << xmas << "hh:mm" << "14:05";
@@ -122,6 +123,8 @@ private slots:
         QTest::newRow("AM/PM") << br << xmas << "hh:nn AM/PM" << "02:05 PM";
         QTest::newRow("am/pm") << br << jan5 << "h:nn am/pm" << "9:07 am";
         QTest::newRow("A/P") << br << xmas << "h A/P" << "2 P";
+        QTest::newRow("AM/PM alone") << br << xmas << "AM/PM" << "PM";
+        QTest::newRow("a/p alone") << br << jan5 << "a/p" << "a";
         QTest::newRow("a/p") << br << jan5 << "h a/p" << "9 a";
         QTest::newRow("midnight is 12 AM") << br << rt::Value::date(kChristmas) << "h AM/PM" << "12 AM";
         QTest::newRow("noon is 12 PM") << br << rt::Value::date(kChristmas + 0.5) << "h AM/PM" << "12 PM";
