@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace rt {
 
@@ -88,12 +89,42 @@ void returnTo(const QPointer<QWidget>& owner)
         owner->activateWindow();
 }
 
+// A box opens over the active window, unless a handler has just hidden or unloaded it: a box
+// owned by a window on its way out would be destroyed with it while still open.
+QWidget* boxOwner()
+{
+    QWidget* w = QApplication::activeWindow();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// Boxes live on the heap, watched: should their window go all the same, the box goes with it
+// and is answered as closed, instead of being freed twice.
+template <typename Box> class WatchedBox
+{
+public:
+    WatchedBox() = default;
+    WatchedBox(const WatchedBox&) = delete;
+    WatchedBox& operator=(const WatchedBox&) = delete;
+    ~WatchedBox()
+    {
+        if (!alive_)
+            (void)owned_.release();
+    }
+    Box& operator*() const { return *owned_; }
+    bool survived() const { return bool(alive_); }
+
+private:
+    std::unique_ptr<Box> owned_{new Box(boxOwner())};
+    QPointer<Box> alive_{owned_.get()};
+};
+
 } // namespace
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     leaveIfEnded();
-    QMessageBox box(QApplication::activeWindow());
+    WatchedBox<QMessageBox> watched;
+    QMessageBox& box = *watched;
     box.setObjectName(QStringLiteral("rt_msgbox"));
     box.setWindowTitle(titleOr(title));
     box.setText(prompt);
@@ -146,23 +177,29 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     else
         box.installEventFilter(&noEscape);
 
+    int escapeAnswer = buttons.front().second;
+    for (const auto& [button, answer] : buttons)
+        if (button == escape)
+            escapeAnswer = answer;
     QPointer<QWidget> owner = box.parentWidget();
     box.exec();
     returnTo(owner);
     leaveIfEnded();
+    if (!watched.survived())
+        return escapeAnswer;
     // A box closed without a click answers as Esc would have.
-    QAbstractButton* chosen = box.clickedButton() ? box.clickedButton() : escape;
     for (const auto& [button, answer] : buttons)
-        if (chosen == button)
+        if (box.clickedButton() == button)
             return answer;
-    return buttons.front().second;
+    return escapeAnswer;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
 {
     leaveIfEnded();
     StarPasswordStyle starStyle; // outlives the dialog whose field uses it
-    QDialog dialog(QApplication::activeWindow());
+    WatchedBox<QDialog> watched;
+    QDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_inputbox"));
     dialog.setWindowTitle(titleOr(title));
     auto* layout = new QVBoxLayout(&dialog);
@@ -191,7 +228,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     const int result = dialog.exec();
     returnTo(owner);
     leaveIfEnded();
-    return result == QDialog::Accepted ? edit->text() : QString();
+    return watched.survived() && result == QDialog::Accepted ? edit->text() : QString();
 }
 
 } // namespace rt

@@ -518,9 +518,10 @@ void Harness::answerModal()
         // A user acts in the dialog once it is the active window, its fields taking the focus.
         dialog->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog);
+        const QPointer<QDialog> alive(dialog);
         answer.actFirst(*dialog);
-        // The action may have closed the dialog itself.
-        if (!dialog->isVisible())
+        // The action may have closed the dialog itself, or ended the program with it.
+        if (!alive || !dialog->isVisible())
             return;
         buttons = dialog->findChildren<QAbstractButton*>();
     }

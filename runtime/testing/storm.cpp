@@ -75,7 +75,10 @@ public:
         // into and only its own answers (open, save, cancel) are pressed.
         auto* files = qobject_cast<QFileDialog*>(dialog.data());
         if (attempt < 3 && random_.bounded(2) == 0) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.data();
+            // Into the box, as a user's keys go: QTest hands a widget its keys past the box's
+            // modality, and the window behind may still hold the focus.
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* target = focus && dialog->isAncestorOf(focus) ? focus : dialog.data();
             if (files)
                 target = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (target)

@@ -6,6 +6,7 @@
 #include "controls/timer.h"
 #include "forms/units.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include "testing/harness.h"
 #include "values/conversions.h"
@@ -16,6 +17,7 @@ using rt::testing::Harness;
 namespace {
 int ticks = 0;
 int directClicks = 0;
+bool endOnTick = false;
 }
 
 // A form that exercises the runtime: its handlers fail, end, ask and count.
@@ -76,7 +78,12 @@ public:
     {
         lbl_state.setCaption(u"["_qs + rt::InputBox(u"Digite:"_qs, u"Entrada"_qs, u"padrão"_qs, masked) + u"]"_qs);
     }
-    void tmr_conta_Timer() { ++ticks; }
+    void tmr_conta_Timer()
+    {
+        ++ticks;
+        if (endOnTick)
+            rt::End();
+    }
     void mnu_direto_Click() { ++directClicks; }
 };
 
@@ -92,6 +99,7 @@ private slots:
         rt::RegionalSettings::set(QStringLiteral("pt_BR"));
         ticks = 0;
         directClicks = 0;
+        endOnTick = false;
     }
 
     void anUnhandledErrorIsShownAndTheProgramGoesOn()
@@ -123,6 +131,29 @@ private slots:
         QVERIFY(rt::Application::loadedForms().empty());
         h.advance(2000);
         QCOMPARE(ticks, 1); // no further events
+    }
+
+    // A timer goes on firing while a box is open; one that ends the program takes the box with
+    // its window, and the handler that asked is left.
+    void aTimerThatEndsTheProgramClosesAnOpenBox_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::newRow("message box") << false;
+        QTest::newRow("input box") << true;
+    }
+
+    void aTimerThatEndsTheProgramClosesAnOpenBox()
+    {
+        QFETCH(bool, input);
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        endOnTick = true;
+        h.answerNextBox(u"OK"_qs, [&](QDialog&) { h.advance(500); });
+        h.click(input ? f.cmd_input : f.cmd_box);
+        QCOMPARE(ticks, 1);
+        QVERIFY(h.ended());
+        QVERIFY(rt::Application::loadedForms().empty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void timersFireOncePerInterval()
