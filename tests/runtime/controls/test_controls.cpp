@@ -808,6 +808,34 @@ private slots:
         QCOMPARE(taken(f), (QStringList{u"cbo_cidade.Change Belém"_qs, u"cbo_cidade.Click Belém"_qs}));
     }
 
+    // Removing entries keeps the choice on the same entry, or ends it when the chosen entry goes;
+    // List reads any index of the 16-bit range, and refuses what lies outside it.
+    void comboBoxListEditing()
+    {
+        Harness h(fixture(), noon);
+        auto& c = h.form<FrmCampos>().cbo_cidade;
+        c.setListIndex(1);
+        c.RemoveItem(0);
+        QCOMPARE(c.ListIndex(), 0);
+        QCOMPARE(c.Text(), u"Natal"_qs);
+        c.RemoveItem(0);
+        QCOMPARE(c.ListIndex(), -1);
+        QCOMPARE(c.Text(), QString());
+        QCOMPARE(c.ListCount(), 1);
+        QCOMPARE(c.List(-1), QString());
+        QCOMPARE(c.List(32767), QString());
+        for (int outside : {-2, 32768}) {
+            int number = 0;
+            try {
+                c.List(outside);
+            } catch (const rt::RuntimeError& e) {
+                number = e.Number();
+            }
+            QCOMPARE(number, 381);
+        }
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, c.RemoveItem(1));
+    }
+
     void enterClicksTheDefaultButton_data()
     {
         QTest::addColumn<QString>("focused");

@@ -244,6 +244,8 @@ private slots:
         QTest::newRow("br before 1899") << br << "29/12/1899 06:00" << -1.25 << kOk;
         QTest::newRow("br no such day") << br << "31/02/2006" << 0.0 << kMismatch;
         QTest::newRow("br not leap") << br << "29/02/1900" << 0.0 << kMismatch;
+        QTest::newRow("br leap February has 29 days only") << br << "30/02/2000" << 0.0 << kMismatch;
+        QTest::newRow("br 30 April is the last") << br << "31/04/2006" << 0.0 << kMismatch;
         QTest::newRow("br zeros") << br << "00/00/0000" << 0.0 << kMismatch;
         QTest::newRow("br mask prompts") << br << "__/__/____" << 0.0 << kMismatch;
         QTest::newRow("br partly typed") << br << "25/1_/____" << 0.0 << kMismatch;
