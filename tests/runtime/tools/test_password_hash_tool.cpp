@@ -1,0 +1,59 @@
+#include "values/password_hash.h"
+
+#include <QProcess>
+#include <QTest>
+
+// The command reads the password from standard input and prints the setting that checks it.
+class TestPasswordHashTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void makesASettingThatChecksThePassword_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("matches");    // what the printed setting accepts
+        QTest::addColumn<QString>("refuses");    // and something it does not
+        const QStringList low{u"--lowest-cost"_qs};
+        QTest::newRow("text") << low << QByteArray("94\n") << 0 << u"94"_qs << u"94 "_qs;
+        QTest::newRow("text with blanks, no line end") << low << QByteArray(" a b") << 0 << u" a b"_qs << u"a b"_qs;
+        QTest::newRow("a line ended by CR LF") << low << QByteArray("segredo\r\n") << 0 << u"segredo"_qs << u"segredo\r"_qs;
+        QTest::newRow("number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("586\n") << 0 << u"586"_qs << u"0586"_qs;
+        QTest::newRow("number with leading zeros") << QStringList{u"--lowest-cost"_qs, u"--number"_qs} << QByteArray("0586\n") << 0 << u"586"_qs << u"0586"_qs;
+        QTest::newRow("negative number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("-32768\n") << 0 << u"-32768"_qs << u"32768"_qs;
+        QTest::newRow("number beyond 16 bits") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("32768\n") << 1 << QString() << QString();
+        QTest::newRow("not a number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("abc\n") << 1 << QString() << QString();
+        QTest::newRow("unknown option") << QStringList{u"--senha=94"_qs} << QByteArray("94\n") << 2 << QString() << QString();
+    }
+
+    void makesASettingThatChecksThePassword()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, status);
+        QFETCH(QString, matches);
+        QFETCH(QString, refuses);
+        QProcess tool;
+        tool.start(QStringLiteral(PASSWORD_HASH_TOOL), arguments);
+        QVERIFY(tool.waitForStarted());
+        tool.write(typed);
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), status);
+        const QString out = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        if (status != 0) {
+            QCOMPARE(out, QString());
+            QVERIFY(!tool.readAllStandardError().isEmpty());
+            return;
+        }
+        QVERIFY2(rt::isPasswordHash(out), qPrintable(out));
+        QVERIFY(rt::passwordMatches(out, matches));
+        QVERIFY(!rt::passwordMatches(out, refuses));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPasswordHashTool)
+#include "test_password_hash_tool.moc"
