@@ -4,7 +4,6 @@
 #include "values/error.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace rt {
@@ -17,16 +16,38 @@ FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent
 
 QStringList FileListBox::events() const { return ListBox::events() << "PathChange" << "PatternChange"; }
 
+namespace {
+// "*" any run of characters, "?" any one, everything else itself, without regard to case.
+bool wildcardMatch(QStringView name, QStringView pattern)
+{
+    qsizetype n = 0, p = 0, starAt = -1, resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+} // namespace
+
 bool FileListBox::matches(const QString& name, const QString& pattern)
 {
     for (const QString& one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString p = one.trimmed();
         // "*.*" is every file, with an extension or without.
-        if (p == QLatin1String("*.*") || p == QLatin1String("*"))
-            return true;
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(name).hasMatch())
+        if (p == QLatin1String("*.*") || wildcardMatch(name, p))
             return true;
     }
     return false;

@@ -137,6 +137,14 @@ private slots:
         QTest::newRow("jpg inside the name") << "praia.jpg.txt" << "*.Jpg" << false;
         QTest::newRow("everything") << "LEIAME" << "*.*" << true;
         QTest::newRow("second of two") << "a.BMP" << "*.gif;*.bmp" << true;
+        QTest::newRow("one character") << "foto1.png" << "foto?.png" << true;
+        QTest::newRow("one character, not two") << "foto12.png" << "foto?.png" << false;
+        QTest::newRow("a star in the middle") << "praia-de-sol.gif" << "praia*sol.gif" << true;
+        QTest::newRow("a star that must stretch") << "aab.gif.gif" << "a*b*.gif" << true;
+        QTest::newRow("nothing left for the end") << "praia.gi" << "*.gif" << false;
+        QTest::newRow("a whole name") << "LEIAME" << "leiame" << true;
+        QTest::newRow("blanks around a pattern") << "a.gif" << "*.bmp; *.gif" << true;
+        QTest::newRow("accented capitals") << "ÁGUA.PNG" << "água.*" << true;
         QTest::newRow("one character") << "a1.gif" << "a?.gif" << true;
     }
     void patternsMatchWithoutRegardToCase()
