@@ -1,14 +1,15 @@
 # The accessibility walk of a program's startup window, built for every program.
 set(FORM_PROGRAM_ACCESSIBILITY_TEST ${CMAKE_CURRENT_LIST_DIR}/../tests/accessibility/startup_window.cpp)
 
-# form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>])
+# form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>]
+#              [STORM_ANSWERS <text|text...>])
 #
 # Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
 # executable named exactly after the deliverable, a check of its descriptions, a storm of random
 # input, and its install with a desktop entry (title and comment from programs/catalog.tsv).
 include(GNUInstallDirs)
 function(form_program)
-  cmake_parse_arguments(P "" "TARGET;NAME" "FORMS;SOURCES;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "TARGET;NAME;STORM_ANSWERS" "FORMS;SOURCES;TESTS" ${ARGN})
   set(lib prog_${P_TARGET})
   add_library(${lib} STATIC ${P_SOURCES})
   target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -51,7 +52,7 @@ function(form_program)
   target_link_libraries(storm_${P_TARGET} PRIVATE ${lib} rt_testing)
   add_test(NAME "${P_NAME}.storm" COMMAND storm_${P_TARGET})
   set_tests_properties("${P_NAME}.storm" PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8;STORM_EVENTS=${FORMS_STORM_EVENTS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8;STORM_EVENTS=${FORMS_STORM_EVENTS};STORM_ANSWERS=${P_STORM_ANSWERS}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 600)
 
   # Installed: the program and its entry in the desktop's menu.

@@ -35,7 +35,10 @@ const char kTyped[] = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789,.-+/:*()!?@#$%
 class Storm : public QObject
 {
 public:
-    Storm(quint32 seed, StormFigures& figures) : random_(seed), figures_(figures) {}
+    Storm(quint32 seed, StormFigures& figures, QStringList answers)
+        : random_(seed), figures_(figures), answers_(std::move(answers))
+    {
+    }
 
     // Answers a modal box the way a hurried user does: a few keys, then a button, then closing it.
     bool eventFilter(QObject* o, QEvent* e) override
@@ -74,7 +77,13 @@ public:
         // A file dialog can make, rename and delete files: there only its name field is typed
         // into and only its own answers (open, save, cancel) are pressed.
         auto* files = qobject_cast<QFileDialog*>(dialog.data());
-        if (attempt < 3 && random_.bounded(2) == 0) {
+        // Half the time a box that asks for a text is given one the program knows (a password
+        // that opens its window), so that the storm also gets past it.
+        auto* field = files ? nullptr : dialog->findChild<QLineEdit*>();
+        if (attempt == 0 && field && !answers_.isEmpty() && random_.bounded(2) == 0) {
+            Harness::retype(field, answers_[random_.bounded(int(answers_.size()))]);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (attempt < 3 && random_.bounded(2) == 0) {
             // Into the box, as a user's keys go: QTest hands a widget its keys past the box's
             // modality, and the window behind may still hold the focus.
             QWidget* focus = QApplication::focusWidget();
@@ -207,14 +216,15 @@ private:
 
     QRandomGenerator random_;
     StormFigures& figures_;
+    const QStringList answers_;
 };
 
 } // namespace
 
-StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts)
+StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts, const QStringList& answers)
 {
     StormFigures figures;
-    Storm storm(seed, figures);
+    Storm storm(seed, figures, answers);
     qApp->installEventFilter(&storm);
     auto start = [&] {
         return std::make_unique<Harness>(project, Harness::Boxes::LeftOpen);
@@ -265,7 +275,8 @@ int rtStormMain(int argc, char** argv, const rt::Project& project)
     std::printf("storm of %s: seed %u, %d events, at most %d restarts\n", qPrintable(project.title), seed, events,
                 restarts);
     std::fflush(stdout);
-    const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events, restarts);
+    const QStringList answers = qEnvironmentVariable("STORM_ANSWERS").split(u'|', Qt::SkipEmptyParts);
+    const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events, restarts, answers);
     std::printf("came through: %d events, %d restarts, %d boxes answered\n", f.events, f.restarts, f.boxesAnswered);
     return 0;
 }

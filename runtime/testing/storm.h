@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 
+#include <QStringList>
+
 namespace rt::testing {
 
 // A storm of random real input: keys and mouse clicks sent through the window system's path to
@@ -15,10 +17,12 @@ struct StormFigures
     int restarts = 0;
     int boxesAnswered = 0;
 };
-StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts);
+// Answers are texts a box asking for one is sometimes given instead of random keys.
+StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts,
+                      const QStringList& answers = {});
 
 } // namespace rt::testing
 
 // The storm's main: seed and number of events from the command line or the environment
-// (STORM_SEED, STORM_EVENTS, STORM_RESTARTS); the seed is printed so that a failing run can be repeated.
+// (STORM_SEED, STORM_EVENTS, STORM_RESTARTS; STORM_ANSWERS, texts separated by "|"); the seed is printed so that a failing run can be repeated.
 int rtStormMain(int argc, char** argv, const rt::Project& project);
