@@ -269,6 +269,7 @@ private slots:
         QVERIFY(pai.Visible());
         QCOMPARE(pai.window()->size(), before);
         QCOMPARE(windowList(h, pai), QStringList{});
+        QCOMPARE(pai.ActiveForm(), nullptr);
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
