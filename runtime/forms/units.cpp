@@ -1,6 +1,7 @@
 #include "units.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -99,11 +100,30 @@ QString substituteFace(const QString& face)
 }
 
 namespace {
+// Asking the font database resolves the name through the system's substitutions every time,
+// which cost more than building the rest of a form: each face is asked once, until the fonts
+// change.
+bool faceInstalled(const QString& face)
+{
+    static QHash<QString, bool> known;
+    static QCoreApplication* watched = nullptr;
+    if (QCoreApplication::instance() != watched) {
+        known.clear();
+        watched = QCoreApplication::instance();
+        if (auto* app = qobject_cast<QGuiApplication*>(watched))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { known.clear(); });
+    }
+    auto it = known.find(face);
+    if (it == known.end())
+        it = known.insert(face, QFontDatabase::hasFamily(face));
+    return *it;
+}
+
 // The installed family a face name is drawn in.
 QString installedFace(const QString& name)
 {
     const QString face = substituteFace(name);
-    if (QFontDatabase::hasFamily(face))
+    if (faceInstalled(face))
         return face;
     return substituteFace(FontSpec{}.name);
 }
