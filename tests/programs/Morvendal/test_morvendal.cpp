@@ -195,6 +195,26 @@ private slots:
         QCOMPARE(windowList(h, pai), (QStringList{filho, "✓ " + filho, filho, filho}));
     }
 
+    // A child hidden by code and shown again comes back where it was, active, in the list.
+    void aHiddenChildShowsAgainWhereItWas()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 1);
+        FrmFilho& first = *childWindows(pai).front();
+        const QRect where = frameGeometry(pai, first);
+        first.Hide();
+        h.processEvents();
+        QCOMPARE(windowList(h, pai).size(), 1);
+        first.Show();
+        h.processEvents();
+        QVERIFY(pai.frameOf(first)->isVisible());
+        QCOMPARE(frameGeometry(pai, first), where);
+        QCOMPARE(pai.ActiveForm(), &first);
+        QCOMPARE(windowList(h, pai).size(), 2);
+    }
+
     void theArrangementsTileAndCascadeTheChildren_data()
     {
         QTest::addColumn<QString>("item");

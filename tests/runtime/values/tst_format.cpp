@@ -113,6 +113,8 @@ private slots:
         QTest::newRow("y is day of year") << br << xmas << "y" << "359";
         QTest::newRow("y in January") << br << jan5 << "y" << "5";
         QTest::newRow("y after a leap February") << br << rt::Value::date(rt::dateSerial(2004, 3, 1)) << "y" << "61";
+        QTest::newRow("y after February of a century year") << br << rt::Value::date(rt::dateSerial(1900, 3, 1)) << "y" << "60";
+        QTest::newRow("y after February of 2000") << br << rt::Value::date(rt::dateSerial(2000, 3, 1)) << "y" << "61";
         QTest::newRow("yyy is yy then y") << br << jan5 << "yyy" << "065";
         QTest::newRow("y then more") << br << xmas << "y/d" << "359/25";
         QTest::newRow("h:n:s") << br << jan5 << "h:n:s" << "9:7:3";
