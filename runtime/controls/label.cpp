@@ -152,6 +152,8 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     // "&&" is a literal ampersand; a lone "&" marks the access key, which the label shows underlined.
     label_->setText(caption);
+    // Read as shown: the access key's mark is no letter of the caption.
+    label_->setAccessibleName(captionText(caption));
     fitToCaption();
     parentForm().updateAccessibleNames();
     raise(QStringLiteral("Change"));

@@ -103,6 +103,13 @@ private slots:
             QHash<QObject*, QAccessibleInterface*> found;
             collect(window, found);
             for (rt::Control* c : f->controls()) {
+                // A label is read by its caption, its access key's mark left out.
+                if (auto* l = dynamic_cast<rt::Label*>(c); l && l->widget() && l->widget()->isVisibleTo(f->window()) &&
+                                                           !l->Caption().isEmpty()) {
+                    QAccessibleInterface* iface = found.value(l->widget());
+                    QVERIFY2(iface, qPrintable(f->Name() + u"."_qs + nameOf(c) + u" is not in the accessibility tree"_qs));
+                    QCOMPARE(iface->text(QAccessible::Name), rt::captionText(l->Caption()));
+                }
                 if (!c->takesFocus() || !c->widget() || !c->widget()->isVisibleTo(f->window()))
                     continue;
                 const QString where = f->Name() + u"."_qs + nameOf(c);
