@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -32,9 +35,67 @@ State& state()
 }
 } // namespace
 
+namespace {
+// An icon of the style's own, read when it is first drawn: the toolkit reads it from a file of
+// unknown format, which loads every image plugin.
+class DeferredStandardIcon : public QIconEngine
+{
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& icon()
+    {
+        if (!loaded_) {
+            icon_ = style_->standardIcon(which_);
+            loaded_ = true;
+        }
+        return icon_;
+    }
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool loaded_ = false;
+};
+
+// The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
+// drawn only when the bar cannot show all its items: that one is read when drawn.
+class LookStyle : public QProxyStyle
+{
+public:
+    LookStyle() : QProxyStyle(Application::newBaseStyle()) {}
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+} // namespace
+
+QStyle* Application::newBaseStyle() { return QStyleFactory::create(QStringLiteral("Fusion")); }
+
 void Application::setUpLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LookStyle);
     // "Sans Serif" 8.25 is the face every form is designed in.
     QApplication::setFont(fontFromSpec(FontSpec{}));
     QApplication::setWindowIcon(programIcon());

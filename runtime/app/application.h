@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+class QStyle;
+
 namespace rt {
 
 class Form;
@@ -73,6 +75,8 @@ public:
 
     static QIcon programIcon();
     static void setUpLook();
+    // A new instance of the style the programs' look is built on.
+    static QStyle* newBaseStyle();
 
     // Test support: an ended program does not leave the test process, and reset() forgets
     // every form so that the next test starts afresh.

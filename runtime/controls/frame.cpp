@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "app/application.h"
 #include "forms/units.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 class FrameStyle : public QProxyStyle
 {
 public:
-    FrameStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    FrameStyle() : QProxyStyle(Application::newBaseStyle()) {}
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
