@@ -10,9 +10,12 @@
 #include "controls/list_box.h"
 #include "controls/option_button.h"
 #include "controls/textbox.h"
+#include "forms/form_description.h"
+#include "forms/units.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -134,6 +137,13 @@ public:
     void Form_KeyPress(short& KeyAscii) { log << u"KeyPress %1"_qs.arg(KeyAscii); }
     void Form_KeyDown(short& KeyCode, short Shift) { log << u"KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void Form_KeyUp(short& KeyCode, short Shift) { log << u"KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
+};
+
+// One control of each kind that has a place on the form, each with its own place and settings.
+class FrmLugares : public rt::Form
+{
+public:
+    FrmLugares() : rt::Form(u"frm_lugares"_qs) {}
 };
 
 namespace {
@@ -663,6 +673,47 @@ private slots:
         h.click(f.chk_negrito);
         QCOMPARE(f.chk_negrito.Value(), 1);
         QVERIFY(f.chk_negrito.button()->isChecked());
+    }
+
+    // What a description says of a control's place, tag, tip and state reaches the control of
+    // every kind, as the user sees it.
+    void everyKindTakesItsPlaceAndCommonSettings_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* kind : {"Label", "CommandButton", "TextBox", "OptionButton", "CheckBox", "Frame", "ListBox",
+                                 "ComboBox", "MaskedEdit", "Shape", "Image", "PictureBox", "DriveListBox",
+                                 "DirListBox", "FileListBox"})
+            QTest::newRow(kind) << u"obj_"_qs + QString::fromLatin1(kind).toLower();
+    }
+
+    void everyKindTakesItsPlaceAndCommonSettings()
+    {
+        QFETCH(QString, name);
+        Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
+        const rt::ObjectDescription d = rt::embeddedFormDescription(u"frm_lugares"_qs);
+        const auto described = std::find_if(d.children.begin(), d.children.end(),
+                                            [&](const rt::ObjectDescription& c) { return c.name == name; });
+        QVERIFY(described != d.children.end());
+        const auto twips = [&](const char* p) { return rt::twipsToPixels(described->properties.value(p).toInt()); };
+        rt::Control& c = h.form<FrmLugares>().controlNamed(name);
+        QWidget* w = c.widget();
+        QVERIFY(w);
+        const QRect place(twips("Left"), twips("Top"), twips("Width"), twips("Height"));
+        if (name == u"obj_filelistbox") {
+            // A file list shows whole rows only: its height is cut to the last whole one.
+            QCOMPARE(w->geometry().topLeft(), place.topLeft());
+            QCOMPARE(w->width(), place.width());
+            QVERIFY(w->height() <= place.height() && w->height() > place.height() - QFontMetrics(w->font()).height() - 4);
+        } else {
+            QCOMPARE(w->geometry(), place);
+        }
+        QCOMPARE(c.Tag(), described->properties.value("Tag").toString());
+        if (described->properties.contains("ToolTipText")) {
+            QCOMPARE(w->toolTip(), described->properties.value("ToolTipText").toString());
+            QVERIFY(!c.Enabled());
+            QVERIFY(!w->isEnabled());
+        }
+        QVERIFY(w->isVisible());
     }
 
     void listBoxEntries()

@@ -169,7 +169,11 @@ private slots:
                              "5 1 8:2 / %1/com\\040espaço rw shared:1 - ext4 /dev/sdb1 rw\n"
                              "6 1 8:3 / %1/arquivo rw - ext4 /dev/sda1 rw\n"
                              "7 1 8:4 / /run/media/ana/PENDRIVE rw - vfat /dev/sdc1 rw\n"
-                             "8 1 8:5 / /run/user/1000 rw - ext4 /dev/sdc2 rw\n")
+                             "8 1 8:5 / /run/user/1000 rw - ext4 /dev/sdc2 rw\n"
+                             // lines cut short are passed over
+                             "9 1 8:6 / /mnt/sem-tipo rw -\n"
+                             "10 1\n"
+                             "11 1 8:7 / /mnt/sem-traço rw ext4 /dev/sdd1 rw\n")
                   .arg(top)
                   .toUtf8());
         rt::DriveListBox::setMountTable(top + "/mounts");
