@@ -128,6 +128,8 @@ private slots:
         QTest::newRow("AM/PM alone") << br << xmas << "AM/PM" << "PM";
         QTest::newRow("a/p alone") << br << jan5 << "a/p" << "a";
         QTest::newRow("a/p") << br << jan5 << "h a/p" << "9 a";
+        QTest::newRow("a/p then more") << br << jan5 << "a/p h" << "a 9";
+        QTest::newRow("AM/PM then more") << br << jan5 << "AM/PM h" << "AM 9";
         QTest::newRow("midnight is 12 AM") << br << rt::Value::date(kChristmas) << "h AM/PM" << "12 AM";
         QTest::newRow("noon is 12 PM") << br << rt::Value::date(kChristmas + 0.5) << "h AM/PM" << "12 PM";
         QTest::newRow("quoted literal") << br << xmas << "dd \"de\" mmmm" << "25 de dezembro";
