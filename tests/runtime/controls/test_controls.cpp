@@ -244,6 +244,8 @@ private slots:
         QTest::newRow("unchanged") << "txt_nome" << 0 << 0 << u"ã"_qs << u"ã"_qs << u"227"_qs;
         QTest::newRow("discarded") << "txt_nome" << 227 << 0 << u"ãé"_qs << u"é"_qs << u"227 233"_qs;
         QTest::newRow("replaced") << "txt_nome" << 227 << int('a') << u"ão"_qs << u"ao"_qs << u"227 111"_qs;
+        QTest::newRow("replaced by a blank") << "txt_nome" << 227 << 32 << u"ão"_qs << u" o"_qs << u"227 111"_qs;
+        QTest::newRow("beyond the basic plane") << "txt_nome" << 0 << 0 << u"a😀b"_qs << u"a😀b"_qs << u"97 -10179 98"_qs;
         QTest::newRow("length limit") << "txt_curto" << 0 << 0 << u"ãéîõ"_qs << u"ãéî"_qs << QString();
     }
     void composedTextIsTyped()
@@ -1042,6 +1044,9 @@ private slots:
         QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
+        QTest::newRow("Z") << int(Qt::Key_Z) << none << 90 << 0 << 0;
+        QTest::newRow("digit 9") << int(Qt::Key_9) << none << 57 << 0 << 0;
+        QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
