@@ -27,6 +27,10 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
+        // BorderStyle 0: no outline at all.
+        if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->features & QStyleOptionFrame::Flat)
+            return;
         // Below the title, where the toolkit puts it.
         int top = 3;
         if (auto* box = qobject_cast<const QGroupBox*>(widget); !box || !box->title().isEmpty())

@@ -34,6 +34,7 @@ public:
     rt::Label& lbl_parada = control<rt::Label>(u"lbl_parada"_qs);
     rt::TextBox& txt_texto = control<rt::TextBox>(u"txt_texto"_qs);
     rt::Frame& fra_grupo = control<rt::Frame>(u"fra_grupo"_qs);
+    rt::Frame& fra_solto = control<rt::Frame>(u"fra_solto"_qs);
     rt::OptionButton& opt_um = control<rt::OptionButton>(u"opt_um"_qs);
     rt::ShapeControl& shp_larga = control<rt::ShapeControl>(u"shp_larga"_qs);
 
@@ -179,6 +180,24 @@ private slots:
         f.lbl_titulo.setFontSize(24);
         QVERIFY(f.lbl_titulo.Width() > 2 * width);
         QVERIFY(f.lbl_titulo.Height() > 2 * height);
+    }
+
+    // A frame draws its outline with BorderStyle 1 (the default) and none with 0.
+    void aFrameOutlineFollowsBorderStyle()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        for (rt::Frame* frame : {&f.fra_grupo, &f.fra_solto}) {
+            const QImage image = seen(frame->widget());
+            const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
+            int outline = 0;
+            for (int x = 0; x < image.width(); ++x)
+                outline += image.pixelColor(x, image.height() - 1) != inside;
+            if (frame == &f.fra_grupo)
+                QVERIFY2(outline > image.width() / 2, qPrintable(u"%1 of %2"_qs.arg(outline).arg(image.width())));
+            else
+                QCOMPARE(outline, 0);
+        }
     }
 
     // BackColor from code, a system colour (top bit set) included, shows on the pixels.
