@@ -208,6 +208,12 @@ private slots:
             QCOMPARE(f.dir_pastas.Path(), top);
             QCOMPARE(errorOf([&] { f.fil_arquivos.setPath(top + "/nada"); }), 76);
             QCOMPARE(f.fil_arquivos.Path(), top);
+            // Its entries: the subfolders from 0, the way down from -1; nothing beyond either.
+            QCOMPARE(f.dir_pastas.ListCount(), 1);
+            QCOMPARE(f.dir_pastas.List(0), top + "/a");
+            QCOMPARE(f.dir_pastas.List(-1), top);
+            QCOMPARE(f.dir_pastas.List(1), QString());
+            QCOMPARE(f.dir_pastas.List(-1000), QString());
         }
         QDir::setCurrent(previous);
     }
