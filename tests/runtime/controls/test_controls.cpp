@@ -887,6 +887,12 @@ private slots:
             QCOMPARE(number, 381);
         }
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, c.RemoveItem(1));
+        // Clear empties the list and the text part.
+        c.setText(u"Olinda"_qs);
+        c.Clear();
+        QCOMPARE(c.ListCount(), 0);
+        QCOMPARE(c.Text(), QString());
+        QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), QString());
     }
 
     void enterClicksTheDefaultButton_data()

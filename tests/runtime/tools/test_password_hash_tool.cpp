@@ -1,7 +1,13 @@
 #include "values/password_hash.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 // The command reads the password from standard input and prints the setting that checks it.
 class TestPasswordHashTool : public QObject
@@ -52,6 +58,38 @@ private slots:
         QVERIFY2(rt::isPasswordHash(out), qPrintable(out));
         QVERIFY(rt::passwordMatches(out, matches));
         QVERIFY(!rt::passwordMatches(out, refuses));
+    }
+
+    // Typed on a terminal, the password is not echoed, and the terminal echoes again afterwards.
+    void onATerminalTheTypingIsNotShown()
+    {
+        int master = -1, slave = -1;
+        QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        const auto echoing = [&] {
+            termios t{};
+            tcgetattr(slave, &t);
+            return bool(t.c_lflag & ECHO);
+        };
+        QVERIFY(echoing());
+        QProcess tool;
+        tool.setStandardInputFile(QString::fromLocal8Bit(ttyname(slave)));
+        tool.start(QStringLiteral(PASSWORD_HASH_TOOL), {u"--lowest-cost"_qs});
+        QVERIFY(tool.waitForStarted());
+        QDeadlineTimer quiet(30000);
+        while (echoing() && !quiet.hasExpired())
+            QTest::qWait(5);
+        QVERIFY2(!echoing(), "the tool did not turn the echo off");
+        QVERIFY(::write(master, "94\n", 3) == 3);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(rt::passwordMatches(QString::fromUtf8(tool.readAllStandardOutput()).trimmed(), u"94"_qs));
+        char seen[256] = {};
+        const ssize_t got = ::read(master, seen, sizeof seen - 1);
+        QVERIFY2(got <= 0 || !QByteArray(seen, int(got)).contains("94"), seen);
+        QVERIFY(echoing());
+        ::close(master);
+        ::close(slave);
     }
 };
 
