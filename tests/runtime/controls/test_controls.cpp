@@ -875,6 +875,8 @@ private slots:
         QCOMPARE(c.ListIndex(), -1);
         QCOMPARE(c.Text(), QString());
         QCOMPARE(c.ListCount(), 1);
+        // The open list highlights nothing either.
+        QCOMPARE(static_cast<QComboBox*>(c.widget())->currentIndex(), -1);
         QCOMPARE(c.List(-1), QString());
         QCOMPARE(c.List(32767), QString());
         for (int outside : {-2, 32768}) {
