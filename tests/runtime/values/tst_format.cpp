@@ -216,6 +216,8 @@ private slots:
         QTest::newRow("negative section") << br << rt::Value(-1234.5) << "#,##0.00;(#,##0.00)" << "(1.234,50)";
         QTest::newRow("positive with negative section") << br << rt::Value(1234.5) << "#,##0.00;(#,##0.00)" << "1.234,50";
         QTest::newRow("zero section") << br << rt::Value(0) << "0.00;-0.00;\"zero\"" << "zero";
+        QTest::newRow("zero without a zero section") << br << rt::Value(0) << "0.00;(0.00)" << "0,00";
+        QTest::newRow("zero with an empty zero section") << br << rt::Value(0) << "0.00;(0.00);" << "0,00";
         QTest::newRow("empty negative section") << br << rt::Value(-3) << "0;;\"zero\"" << "-3";
         QTest::newRow("quoted literal") << br << rt::Value(1234.5) << "\"R$\" #,##0.00" << "R$ 1.234,50";
         QTest::newRow("unit after number") << br << rt::Value(3) << "0 \"dias\"" << "3 dias";
