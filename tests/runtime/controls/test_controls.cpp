@@ -859,6 +859,11 @@ private slots:
         QCOMPARE(taken(f), QStringList{u"cbo_cidade.Change Olinda"_qs});
         c.setListIndex(2);
         QCOMPARE(taken(f), (QStringList{u"cbo_cidade.Change Belém"_qs, u"cbo_cidade.Click Belém"_qs}));
+        // No choice at all: one Change, to the empty text.
+        c.setListIndex(-1);
+        QCOMPARE(taken(f), QStringList{u"cbo_cidade.Change "_qs});
+        c.setListIndex(0);
+        QCOMPARE(taken(f), (QStringList{u"cbo_cidade.Change Recife"_qs, u"cbo_cidade.Click Recife"_qs}));
     }
 
     // Removing entries keeps the choice on the same entry, or ends it when the chosen entry goes;

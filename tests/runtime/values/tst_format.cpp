@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("midnight is 12 AM") << br << rt::Value::date(kChristmas) << "h AM/PM" << "12 AM";
         QTest::newRow("noon is 12 PM") << br << rt::Value::date(kChristmas + 0.5) << "h AM/PM" << "12 PM";
         QTest::newRow("quoted literal") << br << xmas << "dd \"de\" mmmm" << "25 de dezembro";
+        QTest::newRow("a lone t is itself") << br << jan5 << "d t d" << "5 t 5";
         QTest::newRow("escaped letter") << br << xmas << "\\d d" << "d 25";
         QTest::newRow("unterminated quote") << br << xmas << "d \"dias" << "25 dias";
         QTest::newRow("other literals") << br << xmas << "yyyy-mm-dd" << "2006-12-25";
