@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "app/application.h"
+#include "app/watched_box.h"
 #include "values/regional_settings.h"
 
 #include <QApplication>
@@ -89,41 +90,18 @@ void returnTo(const QPointer<QWidget>& owner)
         owner->activateWindow();
 }
 
-// A box opens over the active window, unless a handler has just hidden or unloaded it: a box
-// owned by a window on its way out would be destroyed with it while still open.
+} // namespace
+
 QWidget* boxOwner()
 {
     QWidget* w = QApplication::activeWindow();
     return w && w->isVisible() ? w : nullptr;
 }
 
-// Boxes live on the heap, watched: should their window go all the same, the box goes with it
-// and is answered as closed, instead of being freed twice.
-template <typename Box> class WatchedBox
-{
-public:
-    WatchedBox() = default;
-    WatchedBox(const WatchedBox&) = delete;
-    WatchedBox& operator=(const WatchedBox&) = delete;
-    ~WatchedBox()
-    {
-        if (!alive_)
-            (void)owned_.release();
-    }
-    Box& operator*() const { return *owned_; }
-    bool survived() const { return bool(alive_); }
-
-private:
-    std::unique_ptr<Box> owned_{new Box(boxOwner())};
-    QPointer<Box> alive_{owned_.get()};
-};
-
-} // namespace
-
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     leaveIfEnded();
-    WatchedBox<QMessageBox> watched;
+    WatchedBox<QMessageBox> watched(new QMessageBox(boxOwner()));
     QMessageBox& box = *watched;
     box.setObjectName(QStringLiteral("rt_msgbox"));
     box.setWindowTitle(titleOr(title));
@@ -198,7 +176,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 {
     leaveIfEnded();
     StarPasswordStyle starStyle; // outlives the dialog whose field uses it
-    WatchedBox<QDialog> watched;
+    WatchedBox<QDialog> watched(new QDialog(boxOwner()));
     QDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_inputbox"));
     dialog.setWindowTitle(titleOr(title));

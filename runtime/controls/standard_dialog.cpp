@@ -1,6 +1,8 @@
 #include "standard_dialog.h"
 
 #include "app/application.h"
+#include "app/watched_box.h"
+#include "controls/print_dialog.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -12,10 +14,10 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace rt {
 
@@ -63,10 +65,11 @@ int StandardDialog::run(QDialog& dialog)
 
 void StandardDialog::ShowColor()
 {
-    QColorDialog dialog(colourFromValue(static_cast<quint32>(color_) & 0x00FFFFFF), QApplication::activeWindow());
+    WatchedBox<QColorDialog> watched(new QColorDialog(colourFromValue(static_cast<quint32>(color_) & 0x00FFFFFF), boxOwner()));
+    QColorDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_color_dialog"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (run(dialog) == QDialog::Accepted)
+    if (run(dialog) == QDialog::Accepted && watched.survived())
         color_ = static_cast<qint32>(valueFromColour(dialog.selectedColor()));
 }
 
@@ -82,10 +85,11 @@ void StandardDialog::ShowFont()
     initial.setItalic(fontItalic_);
     initial.setUnderline(fontUnderline_);
     initial.setStrikeOut(fontStrikethru_);
-    QFontDialog dialog(initial, QApplication::activeWindow());
+    WatchedBox<QFontDialog> watched(new QFontDialog(initial, boxOwner()));
+    QFontDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_font_dialog"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (run(dialog) != QDialog::Accepted)
+    if (run(dialog) != QDialog::Accepted || !watched.survived())
         return;
     const QFont chosen = dialog.selectedFont();
     fontName_ = chosen.family();
@@ -117,7 +121,8 @@ QString StandardDialog::startFolder() const
 
 void StandardDialog::showFileDialog(bool save)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    WatchedBox<QFileDialog> watched(new QFileDialog(boxOwner()));
+    QFileDialog& dialog = *watched;
     dialog.setObjectName(save ? QStringLiteral("rt_save_dialog") : QStringLiteral("rt_open_dialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -145,7 +150,7 @@ void StandardDialog::showFileDialog(bool save)
                             : startFolder());
     if (!name.isEmpty())
         dialog.selectFile(offered.fileName());
-    if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (run(dialog) != QDialog::Accepted || !watched.survived() || dialog.selectedFiles().isEmpty())
         return;
     // The name the user sees in the name field is the choice: the list may still hold the
     // offered file selected while another name was typed over it.
@@ -163,15 +168,34 @@ void StandardDialog::ShowOpen() { showFileDialog(false); }
 
 void StandardDialog::ShowSave() { showFileDialog(true); }
 
+namespace {
+// The print dialog module, beside the runtime library, loaded on first use.
+QLibrary& printDialogModule()
+{
+    static QLibrary module = [] {
+        Dl_info self{};
+        dladdr(reinterpret_cast<void*>(&printDialogModule), &self);
+        const QString folder = self.dli_fname ? QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
+                                              : QCoreApplication::applicationDirPath();
+        return QLibrary(folder + QStringLiteral("/libformruntime-print"));
+    }();
+    return module;
+}
+} // namespace
+
 void StandardDialog::ShowPrinter()
 {
-    QPrinter printer;
+    QLibrary& module = printDialogModule();
+    const auto make = reinterpret_cast<NewPrintDialog>(module.resolve(kNewPrintDialog));
+    const auto copies = reinterpret_cast<PrintDialogCopies>(module.resolve(kPrintDialogCopies));
+    if (!make || !copies)
+        throw RuntimeError::deviceUnavailable();
     // Named after the program: the file offered when the only printer is a PDF file.
-    printer.setDocName(Application::project().title);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    WatchedBox<QDialog> watched(make(Application::project().title, boxOwner()));
+    QDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_print_dialog"));
-    if (run(dialog) == QDialog::Accepted)
-        copies_ = printer.copyCount();
+    if (run(dialog) == QDialog::Accepted && watched.survived())
+        copies_ = copies(&dialog);
 }
 
 void StandardDialog::applyProperty(const QString& name, const QVariant& value)

@@ -11,6 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$prefix/share/icons/hicolor/48x48/apps/formsuite.png" ] || fail "no icon"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/formsuite.svg" ] || fail "no scalable icon"
 ls "$prefix"/lib*/libformruntime.so.* >/dev/null 2>&1 || fail "no runtime library"
+ls "$prefix"/lib*/libformruntime-print.so >/dev/null 2>&1 || fail "no print dialog module beside the runtime"
 
 # every program built has its executable and a complete desktop entry
 while IFS=$'\t' read -r name title comment; do
