@@ -18,8 +18,20 @@ namespace {
 // BackColor exactly, under a plain outline.
 class FrameStyle : public QProxyStyle
 {
+    static constexpr int captionIndent = 6;
+
 public:
     FrameStyle() : QProxyStyle(Application::newBaseStyle()) {}
+    // The caption stands a little in from the left edge, so that the top edge shows on both sides.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_GroupBox && sub == SC_GroupBoxLabel && r.left() < captionIndent)
+            r.translate(captionIndent - r.left(), 0);
+        return r;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -31,10 +43,12 @@ public:
         if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
             frame && frame->features & QStyleOptionFrame::Flat)
             return;
-        // Below the title, where the toolkit puts it.
+        // The top edge runs through the middle of the caption (the toolkit leaves the caption a
+        // gap in it), as the forms were laid out for: below it, the line would run under the
+        // controls placed just below the caption.
         int top = 3;
         if (auto* box = qobject_cast<const QGroupBox*>(widget); !box || !box->title().isEmpty())
-            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+            top = option->fontMetrics.height() / 2;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(option->palette.window().color().darker(135));

@@ -193,10 +193,23 @@ private slots:
             int outline = 0;
             for (int x = 0; x < image.width(); ++x)
                 outline += image.pixelColor(x, image.height() - 1) != inside;
-            if (frame == &f.fra_grupo)
+            if (frame == &f.fra_grupo) {
                 QVERIFY2(outline > image.width() / 2, qPrintable(u"%1 of %2"_qs.arg(outline).arg(image.width())));
-            else
+                // The top edge runs unbroken beyond the caption, above the controls placed
+                // just below the caption (a line drawn lower ran under them, broken by them).
+                int edge = -1;
+                for (int y = 0; y < image.height() / 2 && edge < 0; ++y) {
+                    int drawn = 0;
+                    for (int x = image.width() / 2; x < image.width() - 3; ++x)
+                        drawn += image.pixelColor(x, y) != inside;
+                    if (drawn == image.width() - 3 - image.width() / 2)
+                        edge = y;
+                }
+                QVERIFY(edge >= 0);
+                QVERIFY2(edge < f.opt_um.widget()->y(), qPrintable(u"edge at %1"_qs.arg(edge)));
+            } else {
                 QCOMPARE(outline, 0);
+            }
         }
     }
 
