@@ -249,6 +249,27 @@ private slots:
         QCOMPARE(image.pixelColor(spot), rt::colourFromValue(colour));
     }
 
+    // A described BackColor is the face of a graphical button only; its ForeColor is its caption's.
+    void aButtonShowsItsDescribedColoursInTheGraphicalStyle()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        auto spotOf = [](rt::Control& c) {
+            const QImage image = seen(c.widget());
+            return image.pixelColor(image.width() - 8, image.height() / 2);
+        };
+        // The toolkit shades a face, lighter at the top: the described blue shows as a blue.
+        auto blue = [](const QColor& c) { return c.blue() - c.red() > 40 && c.blue() - c.green() > 40; };
+        QVERIFY2(blue(spotOf(f.controlNamed(u"cmd_grafico"_qs))), "the graphical button's face");
+        QVERIFY2(!blue(spotOf(f.controlNamed(u"cmd_padrao"_qs))), "the standard button's face");
+        const QImage image = seen(f.controlNamed(u"cmd_grafico"_qs).widget());
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y)
+            for (int x = 0; x < image.width() && !red; ++x)
+                red = near(image.pixelColor(x, y), QColor(255, 0, 0));
+        QVERIFY2(red, "the graphical button's caption");
+    }
+
     // ForeColor from code is the colour the text is drawn in.
     void foreColoursFromCode()
     {
