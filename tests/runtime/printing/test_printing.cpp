@@ -12,11 +12,18 @@ using rt::testing::Harness;
 class FrmLousa : public rt::Form
 {
 public:
-    FrmLousa() : rt::Form(u"frm_lousa"_qs) { on(cmd_escrever, u"Click"_qs, &FrmLousa::cmd_escrever_Click); }
+    explicit FrmLousa(const QString& name = u"frm_lousa"_qs) : rt::Form(name) { on(cmd_escrever, u"Click"_qs, &FrmLousa::cmd_escrever_Click); }
     rt::CommandButton& cmd_escrever = control<rt::CommandButton>(u"cmd_escrever"_qs);
     rt::Label& lbl_aviso = control<rt::Label>(u"lbl_aviso"_qs);
     QString line = u"Linha impressa"_qs;
     void cmd_escrever_Click() { Print(line); }
+};
+
+// The same form, AutoRedraw set in its description.
+class FrmLousaGuardada : public FrmLousa
+{
+public:
+    FrmLousaGuardada() : FrmLousa(u"frm_lousa_guardada"_qs) {}
 };
 
 // A sizable form.
@@ -28,6 +35,7 @@ public:
 
 namespace {
 rt::Project lousa() { return {u"Lousa"_qs, 1, 0, 0, {rt::formType<FrmLousa>()}}; }
+rt::Project lousaGuardada() { return {u"Lousa"_qs, 1, 0, 0, {rt::formType<FrmLousaGuardada>()}}; }
 rt::Project lousaLarga() { return {u"Lousa"_qs, 1, 0, 0, {rt::formType<FrmLousaLarga>()}}; }
 
 int lineHeight(rt::Form& f) { return QFontMetrics(f.window()->client()->font()).height(); }
@@ -199,11 +207,21 @@ private slots:
         QCOMPARE(f.CurrentY(), 4 * rt::pixelsToTwips(height));
     }
 
+    void autoRedrawKeepsTheLines_data()
+    {
+        QTest::addColumn<bool>("described");
+        QTest::newRow("set from code") << false;
+        QTest::newRow("set in the description") << true;
+    }
+
     void autoRedrawKeepsTheLines()
     {
-        Harness h(lousa());
-        auto& f = h.form<FrmLousa>();
-        f.setAutoRedraw(true);
+        QFETCH(bool, described);
+        Harness h(described ? lousaGuardada() : lousa());
+        auto& f = described ? h.form<FrmLousaGuardada>() : h.form<FrmLousa>();
+        if (!described)
+            f.setAutoRedraw(true);
+        QCOMPARE(f.AutoRedraw(), true);
         h.click(f.cmd_escrever);
         h.minimiseAndRestore(f);
         h.uncover(f, f.window()->client()->rect());
