@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace rt {
@@ -77,11 +78,30 @@ private:
 };
 
 // The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
-// drawn only when the bar cannot show all its items: that one is read when drawn.
+// drawn only when the bar cannot show all its items: that one is read when drawn. A button in
+// the graphical style has a flat face in its BackColor exactly (the toolkit's shading would
+// lighten a designed colour).
 class LookStyle : public QProxyStyle
 {
 public:
     LookStyle() : QProxyStyle(Application::newBaseStyle()) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelButtonCommand || !widget || !widget->property(Application::flatFaceProperty).toBool()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor face = option->palette.color(QPalette::Button);
+        const bool down = option->state & (State_Sunken | State_On);
+        const bool focused = option->state & State_HasFocus;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(focused ? option->palette.color(QPalette::Highlight) : face.darker(170), 1));
+        painter->setBrush(down ? face.darker(120) : face);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)

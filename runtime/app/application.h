@@ -77,6 +77,8 @@ public:
     static void setUpLook();
     // A new instance of the style the programs' look is built on.
     static QStyle* newBaseStyle();
+    // A widget property: the programs' look draws a button carrying it with a flat face.
+    static constexpr const char* flatFaceProperty = "rtFlatFace";
 
     // Test support: an ended program does not leave the test process, and reset() forgets
     // every form so that the next test starts afresh.

@@ -249,19 +249,28 @@ private slots:
         QCOMPARE(image.pixelColor(spot), rt::colourFromValue(colour));
     }
 
-    // A described BackColor is the face of a graphical button only; its ForeColor is its caption's.
-    void aButtonShowsItsDescribedColoursInTheGraphicalStyle()
+    // A described BackColor is the face of a graphical button or check box, exactly, and a ticked
+    // check box stays pressed; a standard button keeps the system's face. ForeColor is the caption's.
+    void graphicalButtonsShowTheirDescribedColours()
     {
         Harness h(project());
         FrmAparencia& f = h.form<FrmAparencia>();
         auto spotOf = [](rt::Control& c) {
             const QImage image = seen(c.widget());
-            return image.pixelColor(image.width() - 8, image.height() / 2);
+            return image.pixelColor(image.width() - 6, image.height() / 2);
         };
-        // The toolkit shades a face, lighter at the top: the described blue shows as a blue.
-        auto blue = [](const QColor& c) { return c.blue() - c.red() > 40 && c.blue() - c.green() > 40; };
-        QVERIFY2(blue(spotOf(f.controlNamed(u"cmd_grafico"_qs))), "the graphical button's face");
-        QVERIFY2(!blue(spotOf(f.controlNamed(u"cmd_padrao"_qs))), "the standard button's face");
+        const QColor blue = rt::colourFromValue(0x00FF8080);
+        QCOMPARE(spotOf(f.controlNamed(u"cmd_grafico"_qs)), blue);
+        QVERIFY2(!near(spotOf(f.controlNamed(u"cmd_padrao"_qs)), blue), "the standard button's face");
+        rt::Control& tick = f.controlNamed(u"chk_grafica"_qs);
+        const QColor lavender = rt::colourFromValue(0x00FFC0C0);
+        QCOMPARE(spotOf(tick), lavender);
+        h.click(tick);
+        const QColor pressed = spotOf(tick);
+        QVERIFY2(pressed.value() < lavender.value() && pressed.blue() - pressed.red() > 30, qPrintable(pressed.name()));
+        h.click(tick);
+        QCOMPARE(spotOf(tick), lavender);
+
         const QImage image = seen(f.controlNamed(u"cmd_grafico"_qs).widget());
         bool red = false;
         for (int y = 0; y < image.height() && !red; ++y)
