@@ -213,6 +213,19 @@ private slots:
         }
     }
 
+    // A text box with BorderStyle 0 is its bare inside up to its edge; 1 has a frame.
+    void aTextBoxFrameFollowsBorderStyle()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        for (const auto& [name, framed] : {std::pair{u"txt_texto"_qs, true}, std::pair{u"txt_solto"_qs, false}}) {
+            const QImage image = seen(f.controlNamed(name).widget());
+            const QColor inside = image.pixelColor(image.width() - 4, image.height() / 2);
+            const QColor edge = image.pixelColor(0, image.height() / 2);
+            QVERIFY2((edge != inside) == framed, qPrintable(name));
+        }
+    }
+
     // BackColor from code, a system colour (top bit set) included, shows on the pixels.
     void backColoursFromCode_data()
     {

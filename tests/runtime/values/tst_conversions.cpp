@@ -255,6 +255,8 @@ private slots:
         QTest::newRow("br four parts") << br << "25/12/2006/1" << 0.0 << kMismatch;
         QTest::newRow("br mixed separators") << br << "25/12-2006" << 0.0 << kMismatch;
         QTest::newRow("br hour 25") << br << "25/12/2006 25:00" << 0.0 << kMismatch;
+        QTest::newRow("br hour 24") << br << "24:00" << 0.0 << kMismatch;
+        QTest::newRow("br last second of the day") << br << "23:59:59" << rt::timeSerial(23, 59, 59) << kOk;
         QTest::newRow("br minute 60") << br << "25/12/2006 14:60" << 0.0 << kMismatch;
         QTest::newRow("br 13 PM") << br << "13:00 PM" << 0.0 << kMismatch;
         QTest::newRow("br time glued to date") << br << "25/12/200614:30" << 0.0 << kMismatch;
