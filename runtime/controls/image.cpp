@@ -1,12 +1,13 @@
 #include "image.h"
 
+#include "clickable.h"
 #include "forms/units.h"
 
 #include <QLabel>
 
 namespace rt {
 
-Image::Image(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d), label_(new QLabel(parent))
+Image::Image(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d), label_(new Clickable<QLabel>(this, parent))
 {
     setWidget(label_);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

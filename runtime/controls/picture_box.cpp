@@ -1,10 +1,10 @@
 #include "picture_box.h"
 
+#include "clickable.h"
 #include "forms/units.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace rt {
@@ -12,10 +12,10 @@ namespace rt {
 // A label underneath, so that assistive technology meets a graphic once it shows a picture;
 // drawn by hand, so that a picture larger than the box is clipped inside the frame rather than
 // drawn over it.
-class PictureWidget : public QLabel
+class PictureWidget : public Clickable<QLabel>
 {
 public:
-    PictureWidget(PictureBox* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+    using Clickable::Clickable;
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -28,20 +28,6 @@ protected:
         painter.setClipRect(contentsRect());
         painter.drawPixmap(contentsRect().topLeft(), shown);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            owner_->raise(QStringLiteral("Click"));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseDoubleClickEvent(e);
-        owner_->raise(QStringLiteral("DblClick"));
-    }
-
-private:
-    PictureBox* owner_;
 };
 
 namespace {

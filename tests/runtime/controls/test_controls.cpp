@@ -146,6 +146,24 @@ public:
     FrmLugares() : rt::Form(u"frm_lugares"_qs) {}
 };
 
+// The same form, its pictures, label and frame logging their clicks.
+class FrmCliques : public rt::Form
+{
+public:
+    FrmCliques() : rt::Form(u"frm_lugares"_qs)
+    {
+        on(controlNamed(u"obj_label"_qs), u"Click"_qs, &FrmCliques::obj_label_Click);
+        on(controlNamed(u"obj_frame"_qs), u"Click"_qs, &FrmCliques::obj_frame_Click);
+        on(controlNamed(u"obj_image"_qs), u"Click"_qs, &FrmCliques::obj_image_Click);
+        on(controlNamed(u"obj_picturebox"_qs), u"Click"_qs, &FrmCliques::obj_picturebox_Click);
+    }
+    QStringList log;
+    void obj_label_Click() { log << u"obj_label"_qs; }
+    void obj_frame_Click() { log << u"obj_frame"_qs; }
+    void obj_image_Click() { log << u"obj_image"_qs; }
+    void obj_picturebox_Click() { log << u"obj_picturebox"_qs; }
+};
+
 namespace {
 rt::Project fixture() { return {u"Campos"_qs, 1, 0, 0, {rt::formType<FrmCampos>()}}; }
 const QDateTime noon(QDate(2010, 3, 1), QTime(12, 0, 0));
@@ -675,6 +693,29 @@ private slots:
         h.click(f.chk_negrito);
         QCOMPARE(f.chk_negrito.Value(), 1);
         QVERIFY(f.chk_negrito.button()->isChecked());
+    }
+
+    // Click is the left button's release over the control; the right and middle buttons raise none.
+    void clickIsTheLeftButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"obj_label", "obj_frame", "obj_image", "obj_picturebox"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+
+    void clickIsTheLeftButton()
+    {
+        QFETCH(QString, name);
+        Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmCliques>()}});
+        auto& f = h.form<FrmCliques>();
+        rt::Control& c = f.controlNamed(name);
+        c.setEnabled(true);
+        const QPoint middle = c.widget()->rect().center();
+        h.click(c.widget(), middle, Qt::RightButton);
+        h.click(c.widget(), middle, Qt::MiddleButton);
+        QCOMPARE(f.log, QStringList());
+        h.click(c.widget(), middle, Qt::LeftButton);
+        QCOMPARE(f.log, QStringList{name});
     }
 
     // What a description says of a control's place, tag, tip and state reaches the control of
