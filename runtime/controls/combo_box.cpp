@@ -73,7 +73,7 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
 
 QStringList ComboBox::events() const
 {
-    return {"Click", "Change", "DropDown", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "DblClick"};
+    return {"Click", "Change", "DropDown", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp"};
 }
 
 void ComboBox::AddItem(const QString& item, int index)

@@ -79,7 +79,7 @@ DirListBox::DirListBox(Form* form, const ObjectDescription& d, QWidget* parent)
 QStringList DirListBox::events() const
 {
     return {"Change", "Click", "GotFocus", "LostFocus", "KeyDown", "KeyPress",
-            "KeyUp",  "MouseDown", "MouseMove", "MouseUp", "Scroll"};
+            "KeyUp",  "MouseDown", "MouseMove", "MouseUp"};
 }
 
 void DirListBox::setPath(const QString& path)

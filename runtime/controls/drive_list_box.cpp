@@ -165,7 +165,7 @@ DriveListBox::DriveListBox(Form* form, const ObjectDescription& d, QWidget* pare
 
 QStringList DriveListBox::events() const
 {
-    return {"Change", "GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp", "Scroll"};
+    return {"Change", "GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp"};
 }
 
 void DriveListBox::fill()

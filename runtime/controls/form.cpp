@@ -104,8 +104,8 @@ QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr
 
 QStringList Form::events() const
 {
-    return {"Load", "Unload", "QueryUnload", "Activate", "Deactivate", "Click", "DblClick", "KeyPress",
-            "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp", "Paint", "Resize"};
+    return {"Load", "Unload", "KeyPress",
+            "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
 }
 
 void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)

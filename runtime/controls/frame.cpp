@@ -99,7 +99,7 @@ Frame::Frame(Form* form, const ObjectDescription& d, QWidget* parent)
     applyPalette();
 }
 
-QStringList Frame::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"}; }
+QStringList Frame::events() const { return {"Click", "MouseDown", "MouseMove", "MouseUp"}; }
 
 QString Frame::Caption() const { return box_->title(); }
 

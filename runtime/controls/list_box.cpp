@@ -79,7 +79,7 @@ ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
 QStringList ListBox::events() const
 {
     return {"Click",   "DblClick",  "GotFocus",  "LostFocus", "KeyPress", "KeyDown",
-            "KeyUp",   "MouseDown", "MouseMove", "MouseUp",   "Scroll"};
+            "KeyUp",   "MouseDown", "MouseMove", "MouseUp"};
 }
 
 int ListBox::placeOf(const QString& item, int index, int count, bool sorted,

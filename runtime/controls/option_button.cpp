@@ -101,7 +101,7 @@ OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* pare
 
 QStringList OptionButton::events() const
 {
-    return {"Click", "DblClick", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp",
+    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp",
             "MouseDown", "MouseMove", "MouseUp"};
 }
 

@@ -59,7 +59,7 @@ PictureBox::PictureBox(Form* form, const ObjectDescription& d, QWidget* parent)
 QStringList PictureBox::events() const
 {
     return {"Click", "DblClick", "GotFocus", "LostFocus", "KeyPress", "KeyDown",
-            "KeyUp", "MouseDown", "MouseMove", "MouseUp", "Paint", "Resize"};
+            "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
 }
 
 void PictureBox::setPicture(const Picture& picture)

@@ -27,7 +27,9 @@ done < "$source/programs/catalog.tsv"
 # a program started from its entry runs on the installed runtime, not the build's
 entry=$(grep -l '^Name=Relógio$' "$prefix"/share/applications/*.desktop)
 exec_line=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
-ldd "$exec_line" | grep -q "libformruntime.so.1 => $prefix/" || fail "the installed program does not use the installed runtime"
+# (read whole: grep -q leaving early would end ldd by a broken pipe, which pipefail reports)
+libraries=$(ldd "$exec_line")
+grep -q "libformruntime.so.1 => $prefix/" <<<"$libraries" || fail "the installed program does not use the installed runtime"
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$exec_line" 2>/dev/null \
   || fail "the installed program did not start"
 echo "installed and started from $prefix"
