@@ -213,6 +213,25 @@ private slots:
         }
     }
 
+    // A label's caption starts at its top left, however tall the label is.
+    void aLabelsCaptionSitsAtTheTop()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        const QImage image = seen(f.lbl_parada.widget());
+        const QColor background = image.pixelColor(image.width() - 2, image.height() - 2);
+        int lowest = -1, leftmost = image.width();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != background) {
+                    lowest = y;
+                    leftmost = std::min(leftmost, x);
+                }
+        QVERIFY(lowest >= 0);
+        QVERIFY2(lowest < image.height() / 2, qPrintable(u"ink down to row %1 of %2"_qs.arg(lowest).arg(image.height())));
+        QVERIFY2(leftmost < 4, qPrintable(u"ink from column %1"_qs.arg(leftmost)));
+    }
+
     // A text box with BorderStyle 0 is its bare inside up to its edge; 1 has a frame.
     void aTextBoxFrameFollowsBorderStyle()
     {
@@ -442,7 +461,7 @@ private slots:
             s.setFillStyle(0);
         if (property == u"BackColor")
             s.setBackStyle(1);
-        (void)seen(s.widget()); // drawn once as it was
+        h.processEvents(); // shown once as it was, with no redraw still due
         if (property == u"BorderColor")
             s.setBorderColor(0x0000FF00);
         else if (property == u"BorderWidth")

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 using rt::testing::Harness;
@@ -214,6 +215,14 @@ private slots:
             QCOMPARE(f.dir_pastas.List(-1), top);
             QCOMPARE(f.dir_pastas.List(1), QString());
             QCOMPARE(f.dir_pastas.List(-1000), QString());
+            // What it shows after all those moves: the way down to Path and its subfolder, each once.
+            int wayDown = 0;
+            while (!f.dir_pastas.List(-(wayDown + 1)).isEmpty())
+                ++wayDown;
+            auto* shown = qobject_cast<QListWidget*>(f.dir_pastas.widget());
+            QVERIFY(shown);
+            QCOMPARE(shown->count(), wayDown + 1);
+            QCOMPARE(shown->item(shown->count() - 1)->text(), u"a"_qs);
         }
         QDir::setCurrent(previous);
     }
