@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("A/P") << br << xmas << "h A/P" << "2 P";
         QTest::newRow("AM/PM alone") << br << xmas << "AM/PM" << "PM";
         QTest::newRow("a/p alone") << br << jan5 << "a/p" << "a";
+        QTest::newRow("AMPM makes the hour 12-hour") << us << xmas << "h:nn AMPM" << "2:05 PM";
         QTest::newRow("a/p") << br << jan5 << "h a/p" << "9 a";
         QTest::newRow("a/p then more") << br << jan5 << "a/p h" << "a 9";
         QTest::newRow("AM/PM then more") << br << jan5 << "AM/PM h" << "AM 9";
