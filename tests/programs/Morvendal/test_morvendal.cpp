@@ -193,6 +193,9 @@ private slots:
         chooseFromWindowList(h, pai, 1);
         QCOMPARE(pai.ActiveForm(), all[1]);
         QCOMPARE(windowList(h, pai), (QStringList{filho, "✓ " + filho, filho, filho}));
+        // A caption changed by code shows in the list at once.
+        all[2]->setCaption(u"Outro"_qs);
+        QCOMPARE(windowList(h, pai), (QStringList{filho, "✓ " + filho, u"Outro"_qs, filho}));
     }
 
     // A child hidden by code and shown again comes back where it was, active, in the list.
