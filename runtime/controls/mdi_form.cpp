@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -181,11 +182,18 @@ void MDIForm::Arrange(int arrangement)
             frames.push_back(child->mdiFrame_);
     if (frames.empty())
         return;
+    // A maximised child comes back to normal first, and its buttons leave the menu bar: the
+    // area as it is then is the one to fill.
+    bool restored = false;
+    for (QMdiSubWindow* f : frames)
+        if (f->isMaximized()) {
+            f->showNormal();
+            restored = true;
+        }
+    if (restored)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect area = area_->viewport()->rect();
     const int n = static_cast<int>(frames.size());
-    for (QMdiSubWindow* f : frames)
-        if (f->isMaximized())
-            f->showNormal();
     switch (arrangement) {
     case 0: {
         QMdiSubWindow* active = area_->currentSubWindow();

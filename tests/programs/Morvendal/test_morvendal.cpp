@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <set>
 
@@ -221,14 +222,19 @@ private slots:
     void theArrangementsTileAndCascadeTheChildren_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("horizontal") << "Lado a Lado na Horizontal";
-        QTest::newRow("vertical") << "Lado a Lado na Vertical";
-        QTest::newRow("cascade") << "Em Cascata";
+        QTest::addColumn<bool>("maximised");
+        for (bool maximised : {false, true}) {
+            const char* how = maximised ? " with the active one maximised" : "";
+            QTest::addRow("horizontal%s", how) << "Lado a Lado na Horizontal" << maximised;
+            QTest::addRow("vertical%s", how) << "Lado a Lado na Vertical" << maximised;
+            QTest::addRow("cascade%s", how) << "Em Cascata" << maximised;
+        }
     }
 
     void theArrangementsTileAndCascadeTheChildren()
     {
         QFETCH(QString, item);
+        QFETCH(bool, maximised);
         Folder folder(true);
         Harness h(programProject());
         FrmPai& pai = h.form<FrmPai>();
@@ -236,6 +242,15 @@ private slots:
         // One of the middle ones active, as the user chose it.
         chooseFromWindowList(h, pai, 1);
         FrmFilho* active = childWindows(pai)[1];
+        if (maximised) {
+            // As the user does it: a double click on its title bar.
+            QWidget* frame = pai.frameOf(*active);
+            const QPoint title(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2);
+            h.moveMouse(frame, frame->rect().center());
+            h.moveMouse(frame, title);
+            h.doubleClick(frame, title);
+            QVERIFY(pai.frameOf(*active)->isMaximized());
+        }
         h.chooseMenu(pai, {"&Janela", item});
         const auto all = childWindows(pai);
         const QRect area = clientArea(pai);

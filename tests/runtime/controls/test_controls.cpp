@@ -718,6 +718,37 @@ private slots:
         QCOMPARE(f.log, QStringList{name});
     }
 
+    // A picture box's frame follows its described BorderStyle.
+    void aPictureBoxFrameFollowsBorderStyle()
+    {
+        Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
+        auto& f = h.form<FrmLugares>();
+        for (const auto& [name, framed] : {std::pair{u"pic_moldurada"_qs, true}, std::pair{u"pic_solta"_qs, false}}) {
+            QWidget* w = f.controlNamed(name).widget();
+            const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+            const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
+            QVERIFY2((image.pixelColor(0, image.height() / 2) != inside) == framed, qPrintable(name));
+        }
+    }
+
+    // A combo box that is a list alone takes from code only a text its list holds, and shows it.
+    void aListOnlyComboBoxTakesOnlyItsEntries()
+    {
+        Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
+        auto& c = h.form<FrmLugares>().control<rt::ComboBox>(u"cbo_escolha"_qs);
+        c.setText(u"Natal"_qs);
+        QCOMPARE(c.ListIndex(), 1);
+        QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), u"Natal"_qs);
+        int number = 0;
+        try {
+            c.setText(u"Olinda"_qs);
+        } catch (const rt::RuntimeError& e) {
+            number = e.Number();
+        }
+        QCOMPARE(number, 383);
+        QCOMPARE(c.Text(), u"Natal"_qs);
+    }
+
     // What a description says of a control's place, tag, tip and state reaches the control of
     // every kind, as the user sees it.
     void everyKindTakesItsPlaceAndCommonSettings_data()
