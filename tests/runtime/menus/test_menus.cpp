@@ -381,10 +381,13 @@ private slots:
         QCOMPARE(f.log, QStringList{u"mnu_atalho.Click"_qs});
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes()[0].prompt, u"Atalho"_qs);
-        h.key(Qt::Key_S, Qt::ControlModifier);
+        h.key(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.log.last(), u"mnu_dois.Click"_qs);
-        // The box's own keys did not move the caret or change a text.
+        // The box's own keys (Ctrl+A selects all in a text box) did not move the caret, select
+        // or change a text.
         QCOMPARE(f.txt_linha.Text(), u"abc"_qs);
+        QCOMPARE(f.txt_linha.SelStart(), 1);
+        QCOMPARE(f.txt_linha.SelLength(), 0);
         QCOMPARE(f.txt_elemento(0).Text(), u"modelo"_qs);
         // A disabled item's shortcut does nothing.
         h.key(Qt::Key_D, Qt::ControlModifier);
@@ -400,7 +403,7 @@ private slots:
         QWindow* window = f.window()->windowHandle();
         whileTheNextBoxIsOpen([&] {
             // Delivered at once, as the window system would, before the box is answered.
-            for (Qt::Key k : {Qt::Key_S, Qt::Key_E}) {
+            for (Qt::Key k : {Qt::Key_A, Qt::Key_E}) {
                 qt_handleKeyEvent(window, QEvent::KeyPress, k, Qt::ControlModifier);
                 qt_handleKeyEvent(window, QEvent::KeyRelease, k, Qt::ControlModifier);
             }
@@ -412,7 +415,7 @@ private slots:
         QCOMPARE(f.log, (QStringList{u"mnu_atalho.Click"_qs, u"tried"_qs}));
         QCOMPARE(h.boxes().size(), std::size_t(1));
         // Answered, the window takes them again.
-        h.key(Qt::Key_S, Qt::ControlModifier);
+        h.key(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.log.last(), u"mnu_dois.Click"_qs);
         clickAtOnce(window, f.cmd_botao.widget(), 95000);
         QCOMPARE(f.log.last(), u"cmd_botao.Click"_qs);
