@@ -84,6 +84,8 @@ private slots:
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), 0);
         QVERIFY(rt::passwordMatches(QString::fromUtf8(tool.readAllStandardOutput()).trimmed(), u"94"_qs));
+        // It asked for the password, beside the setting it writes.
+        QVERIFY(tool.readAllStandardError().startsWith("Password: "));
         char seen[256] = {};
         const ssize_t got = ::read(master, seen, sizeof seen - 1);
         QVERIFY2(got <= 0 || !QByteArray(seen, int(got)).contains("94"), seen);

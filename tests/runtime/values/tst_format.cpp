@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("ddddd short date") << br << xmas << "ddddd" << "25/12/2006";
         QTest::newRow("dddddd long date") << br << xmas << "dddddd" << "segunda-feira, 25 de dezembro de 2006";
         QTest::newRow("ttttt long time") << br << xmas << "ttttt" << "14:05:09";
+        QTest::newRow("ttttt then more") << br << xmas << "ttttt!" << "14:05:09!";
         QTest::newRow("c general date") << br << xmas << "c" << "25/12/2006 14:05:09";
         QTest::newRow("us separator") << us << xmas << "mm/dd/yy" << "12/25/06";
         QTest::newRow("C separator") << c << xmas << "dd/mm/yyyy" << "25-12-2006";
