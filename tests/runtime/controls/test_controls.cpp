@@ -563,6 +563,23 @@ private slots:
         QCOMPARE(f.txt_nome.Text(), QStringLiteral("Ana"));
     }
 
+    // A text box refuses a negative selection start: invalid argument, nothing moves.
+    void aNegativeSelStartIsRefused()
+    {
+        Harness h(fixture(), noon);
+        auto& t = h.form<FrmCampos>().txt_nome;
+        t.setText(u"Ana"_qs);
+        t.setSelStart(2);
+        int number = 0;
+        try {
+            t.setSelStart(-1);
+        } catch (const rt::RuntimeError& e) {
+            number = e.Number();
+        }
+        QCOMPARE(number, 5);
+        QCOMPARE(t.SelStart(), 2);
+    }
+
     void setFocusOnWhatCannotTakeItFails_data()
     {
         QTest::addColumn<QString>("name");
@@ -808,6 +825,14 @@ private slots:
         taken(f);
         l.setListIndex(2);
         QCOMPARE(taken(f), QStringList{u"lst_nomes.Click 2 Ferzo"_qs});
+        // Adding an entry above the selection keeps the same entry selected, with no Click.
+        l.AddItem(u"Alva"_qs);
+        QCOMPARE(l.ListIndex(), 3);
+        QCOMPARE(l.Text(), QStringLiteral("Ferzo"));
+        QCOMPARE(taken(f), QStringList());
+        l.RemoveItem(0);
+        QCOMPARE(l.ListIndex(), 2);
+        taken(f);
         // Removing an entry above the selection keeps the same entry selected.
         l.RemoveItem(0);
         QCOMPARE(l.ListIndex(), 1);
