@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QListView>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -347,9 +348,13 @@ private slots:
             printDialog = qobject_cast<QPrintDialog*>(&d) != nullptr;
             if (auto* output = d.findChild<QLineEdit*>(u"filename"_qs); output && output->isVisible())
                 Harness::retype(output, pdf);
+            // Three copies typed in, then the answer: only Imprimir takes them.
+            if (auto* copies = d.findChild<QSpinBox*>(u"copies"_qs))
+                Harness::retype(copies->findChild<QLineEdit*>(), u"3"_qs);
         });
         h.click(f.cmd_imprimir);
         QVERIFY(printDialog);
+        QCOMPARE(f.cdi_dialogo.Copies(), answer == u"Imprimir" ? 3 : 1);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes().front().buttons.contains(u"Cancelar"_qs));
