@@ -1154,6 +1154,19 @@ private slots:
         QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
+        // Every sign key, alone and shifted, gives its key's code.
+        const struct { const char* signs; Qt::Key plain, shifted; int code; } signKeys[] = {
+            {"; :", Qt::Key_Semicolon, Qt::Key_Colon, 186},     {"= +", Qt::Key_Equal, Qt::Key_Plus, 187},
+            {", <", Qt::Key_Comma, Qt::Key_Less, 188},          {"- _", Qt::Key_Minus, Qt::Key_Underscore, 189},
+            {". >", Qt::Key_Period, Qt::Key_Greater, 190},      {"/ ?", Qt::Key_Slash, Qt::Key_Question, 191},
+            {"` ~", Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, 192}, {"[ {", Qt::Key_BracketLeft, Qt::Key_BraceLeft, 219},
+            {"\\ |", Qt::Key_Backslash, Qt::Key_Bar, 220},     {"] }", Qt::Key_BracketRight, Qt::Key_BraceRight, 221},
+            {"' \"", Qt::Key_Apostrophe, Qt::Key_QuoteDbl, 222},
+        };
+        for (const auto& k : signKeys) {
+            QTest::addRow("sign key %s alone", k.signs) << int(k.plain) << none << k.code << 0 << 0;
+            QTest::addRow("sign key %s shifted", k.signs) << int(k.shifted) << shift << k.code << 1 << 1;
+        }
         QTest::newRow("Z") << int(Qt::Key_Z) << none << 90 << 0 << 0;
         QTest::newRow("digit 9") << int(Qt::Key_9) << none << 57 << 0 << 0;
         QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;
