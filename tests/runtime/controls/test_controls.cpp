@@ -6,10 +6,14 @@
 #include "controls/form.h"
 #include "controls/frame.h"
 #include "controls/input_router.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
+#include "controls/masked_edit.h"
+#include "controls/menu.h"
 #include "controls/option_button.h"
 #include "controls/textbox.h"
+#include "controls/timer.h"
 #include "forms/form_description.h"
 #include "forms/units.h"
 #include "testing/harness.h"
@@ -18,6 +22,10 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,6 +152,13 @@ class FrmLugares : public rt::Form
 {
 public:
     FrmLugares() : rt::Form(u"frm_lugares"_qs) {}
+};
+
+// A control of each kind with its own properties set away from their defaults.
+class FrmPropriedades : public rt::Form
+{
+public:
+    FrmPropriedades() : rt::Form(u"frm_propriedades"_qs) {}
 };
 
 // The same form, its pictures, label and frame logging their clicks.
@@ -710,6 +725,89 @@ private slots:
         h.click(f.chk_negrito);
         QCOMPARE(f.chk_negrito.Value(), 1);
         QVERIFY(f.chk_negrito.button()->isChecked());
+    }
+
+    // Each kind's own properties, as a description sets them, reach the control: as code reads
+    // them and as the user meets them.
+    void describedPropertiesReachTheirControls()
+    {
+        Harness h({u"Propriedades"_qs, 1, 0, 0, {rt::formType<FrmPropriedades>()}});
+        auto& f = h.form<FrmPropriedades>();
+        auto& lbl = f.control<rt::Label>(u"lbl_direita"_qs);
+        auto* lblWidget = static_cast<QLabel*>(lbl.widget());
+        QCOMPARE(lbl.Alignment(), 1);
+        QVERIFY(lblWidget->alignment() & Qt::AlignRight);
+        QVERIFY(lblWidget->frameShape() != QFrame::NoFrame);
+        QCOMPARE(lbl.BackStyle(), 0);
+        QVERIFY(!lblWidget->autoFillBackground());
+        QCOMPARE(lbl.DragMode(), 1);
+        auto& fitted = f.control<rt::Label>(u"lbl_ajustado"_qs);
+        QVERIFY(fitted.AutoSize());
+        QVERIFY(fitted.widget()->width() < rt::twipsToPixels(3000) / 2);
+
+        QVERIFY(f.control<rt::CommandButton>(u"cmd_padrao"_qs).Default());
+        QVERIFY(!f.control<rt::CommandButton>(u"cmd_padrao"_qs).Cancel());
+        QVERIFY(f.control<rt::CommandButton>(u"cmd_cancela"_qs).Cancel());
+        QVERIFY(!f.control<rt::CommandButton>(u"cmd_cancela"_qs).Default());
+
+        auto& curto = f.control<rt::TextBox>(u"txt_curto"_qs);
+        QCOMPARE(curto.Text(), u"abc"_qs);
+        QCOMPARE(curto.MaxLength(), 3);
+        QCOMPARE(curto.lineEdit()->maxLength(), 3);
+        QVERIFY(curto.Locked());
+        QVERIFY(curto.lineEdit()->isReadOnly());
+        QCOMPARE(curto.Alignment(), 2);
+        QVERIFY(curto.lineEdit()->alignment() & Qt::AlignHCenter);
+        QCOMPARE(curto.PasswordChar(), u"*"_qs);
+        QVERIFY(curto.lineEdit()->displayText() != u"abc"_qs);
+        auto& varias = f.control<rt::TextBox>(u"txt_varias"_qs);
+        QVERIFY(varias.MultiLine());
+        QVERIFY(varias.textEdit());
+        QCOMPARE(varias.ScrollBars(), 3);
+        QCOMPARE(varias.textEdit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(varias.textEdit()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        auto& sim = f.control<rt::OptionButton>(u"opt_sim"_qs);
+        QVERIFY(sim.Value());
+        QVERIFY(static_cast<QAbstractButton*>(sim.widget())->isChecked());
+        auto& cinza = f.control<rt::CheckBox>(u"chk_cinza"_qs);
+        QCOMPARE(cinza.Value(), 2);
+        QCOMPARE(static_cast<QCheckBox*>(cinza.widget())->checkState(), Qt::PartiallyChecked);
+
+        auto& lista = f.control<rt::ListBox>(u"lst_ordenada"_qs);
+        QVERIFY(lista.Sorted());
+        QCOMPARE((QStringList{lista.List(0), lista.List(1), lista.List(2)}), (QStringList{u"Angico"_qs, u"braúna"_qs, u"cedro"_qs}));
+        QCOMPARE(lista.list()->item(0)->text(), u"Angico"_qs);
+        auto& combo = f.control<rt::ComboBox>(u"cbo_ordenada"_qs);
+        QCOMPARE(combo.List(0), u"Angico"_qs);
+        QCOMPARE(combo.Text(), u"braúna"_qs);
+        QCOMPARE(static_cast<QComboBox*>(combo.widget())->currentText(), u"braúna"_qs);
+
+        auto& mascara = f.control<rt::MaskedEdit>(u"msk_solta"_qs);
+        QCOMPARE(mascara.InputMask(), u"##-##"_qs);
+        QCOMPARE(mascara.Text(), u"**-**"_qs);
+        QVERIFY(!mascara.lineEdit()->hasFrame());
+
+        auto& parado = f.control<rt::Timer>(u"tmr_parado"_qs);
+        QCOMPARE(parado.Interval(), 250);
+        QVERIFY(!parado.Enabled());
+
+        auto& imagem = f.control<rt::Image>(u"img_esticada"_qs);
+        QVERIFY(imagem.Stretch());
+        QVERIFY(static_cast<QLabel*>(imagem.widget())->frameShape() != QFrame::NoFrame);
+
+        auto& marcado = f.control<rt::Menu>(u"mnu_marcado"_qs);
+        QVERIFY(marcado.Checked() && marcado.action()->isChecked());
+        auto& apagado = f.control<rt::Menu>(u"mnu_apagado"_qs);
+        QVERIFY(!apagado.Enabled() && !apagado.action()->isEnabled());
+        auto& oculto = f.control<rt::Menu>(u"mnu_oculto"_qs);
+        QVERIFY(!oculto.Visible() && !oculto.action()->isVisible());
+        QCOMPARE(f.control<rt::Menu>(u"mnu_atalho"_qs).action()->shortcut(), QKeySequence(u"Ctrl+T"_qs));
+
+        QVERIFY(f.KeyPreview());
+        QCOMPARE(f.DrawStyle(), 2);
+        QVERIFY(!f.ShowInTaskbar());
+        QCOMPARE(f.BorderStyle(), 1);
     }
 
     // Click is the left button's release over the control; the right and middle buttons raise none.
