@@ -213,7 +213,8 @@ void ListBox::geometryChanged()
     if (!integralHeight_)
         return;
     // Whole rows only: the box shrinks to the last row that fits entirely.
-    const int row = list_->fontMetrics().height() + 2;
+    // The rows as the list draws them (an entry's own height, else its font's).
+    const int row = std::max(1, list_->count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height());
     const int frame = 2 * list_->frameWidth();
     const int h = twipsToPixels(height_);
     const int rows = std::max(1, (h - frame) / row);

@@ -846,6 +846,19 @@ private slots:
         }
     }
 
+    // A list box shows whole rows only: it is cut to the last row that fits in its designed height.
+    void aListBoxShowsWholeRows()
+    {
+        Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
+        auto* list = h.form<FrmLugares>().control<rt::ListBox>(u"lst_inteira"_qs).list();
+        const int designed = rt::twipsToPixels(700);
+        const int row = list->visualItemRect(list->item(0)).height();
+        const int inside = list->height() - 2 * list->frameWidth();
+        QVERIFY2(list->height() <= designed && inside % row == 0,
+                 qPrintable(u"%1 high for rows of %2, designed %3"_qs.arg(list->height()).arg(row).arg(designed)));
+        QVERIFY(designed - list->height() < row);
+    }
+
     // A combo box that is a list alone takes from code only a text its list holds, and shows it.
     void aListOnlyComboBoxTakesOnlyItsEntries()
     {

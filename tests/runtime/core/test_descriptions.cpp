@@ -16,13 +16,14 @@ private slots:
           "controls": [
             { "kind": "Label", "name": "lbl_x", "index": 2,
               "properties": { "Font": { "Name": "Sans Serif", "Size": 8.25, "Bold": true }, "ForeColor": "&HfF" } },
-            { "kind": "Label", "name": "lbl_x", "index": 0 },
+            { "kind": "Label", "name": "lbl_x", "index": 0, "properties": { "BackColor": "&H1&" } },
             { "kind": "Menu", "name": "mnu_a", "controls": [ { "kind": "Menu", "name": "mnu_b" } ] }
           ] })",
                                                                  QStringLiteral("a.json"));
         QCOMPARE(d.properties.value("Caption").toString(), QStringLiteral("Á"));
         QCOMPARE(d.properties.value("BackColor").toUInt(), 0x80000005u);
         QCOMPARE(d.children[0].properties.value("ForeColor").toUInt(), 0xFFu); // short, without the closing "&"
+        QCOMPARE(d.children[1].properties.value("BackColor").toUInt(), 0x1u);   // one digit
         QCOMPARE(d.properties.value("MaxButton").toBool(), false);
         QCOMPARE(d.children.size(), 3);
         QCOMPARE(d.children[0].index.value_or(-1), short(2));

@@ -289,6 +289,15 @@ private slots:
         f.msk_data.setPromptCharacter(u"#"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0#/2007"_qs);
         QCOMPARE(f.msk_data.TypedText(), u"0102007"_qs);
+        // A new mask empties the entry, one Change; the same mask again changes nothing.
+        f.log.clear();
+        f.msk_data.setInputMask(u"##-##"_qs);
+        QCOMPARE(f.msk_data.Text(), u"##-##"_qs);
+        f.msk_data.setPromptCharacter(u"_"_qs);
+        f.log.clear();
+        f.msk_data.setInputMask(u"(##)"_qs);
+        f.msk_data.setInputMask(u"(##)"_qs);
+        QCOMPARE(f.log, QStringList{u"Change (__)"_qs});
     }
 
     // A screen reader reads the entry as a text box holding the entry as displayed.

@@ -8,6 +8,7 @@
 #include "forms/units.h"
 #include "testing/harness.h"
 
+#include <QApplication>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
@@ -393,6 +394,21 @@ private slots:
         h.key(Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!f.log.contains(u"mnu_desligado.Click"_qs));
         QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // A pop-up of a menu without items is an invalid argument (5), and nothing opens.
+    void aPopupOfAnItemWithoutItemsIsRefused()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        int number = 0;
+        try {
+            f.PopupMenu(f.mnu_ajuda);
+        } catch (const rt::RuntimeError& e) {
+            number = e.Number();
+        }
+        QCOMPARE(number, 5);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // Until the box is answered, the window takes no shortcut and no click.
