@@ -88,7 +88,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_PanelButtonCommand || !widget || !widget->property(Application::flatFaceProperty).toBool()) {
+        if (element != PE_PanelButtonCommand || !widget
+            || !widget->property(Application::flatFaceProperty).toBool()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }

@@ -1,7 +1,6 @@
 #include "check_box.h"
 
 #include "app/application.h"
-
 #include "forms/units.h"
 #include "values/error.h"
 

@@ -104,8 +104,7 @@ QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr
 
 QStringList Form::events() const
 {
-    return {"Load", "Unload", "KeyPress",
-            "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
+    return {"Load", "Unload", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
 }
 
 void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)

@@ -7,7 +7,8 @@
 
 namespace rt {
 
-Image::Image(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d), label_(new Clickable<QLabel>(this, parent))
+Image::Image(Form* form, const ObjectDescription& d, QWidget* parent)
+    : Control(form, d), label_(new Clickable<QLabel>(this, parent))
 {
     setWidget(label_);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
