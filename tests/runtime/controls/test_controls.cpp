@@ -12,6 +12,7 @@
 #include "controls/masked_edit.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
 #include "forms/form_description.h"
@@ -788,6 +789,18 @@ private slots:
         QCOMPARE(mascara.Text(), u"**-**"_qs);
         QVERIFY(!mascara.lineEdit()->hasFrame());
 
+        auto& cheia = f.control<rt::ShapeControl>(u"shp_cheia"_qs);
+        QCOMPARE((QList<quint32>{quint32(cheia.Shape()), cheia.BorderColor(), quint32(cheia.BorderWidth()),
+                                 quint32(cheia.FillStyle()), cheia.FillColor(), quint32(cheia.BackStyle()),
+                                 cheia.BackColor()}),
+                 (QList<quint32>{3, 0x000000FF, 3, 0, 0x0000FF00, 1, 0x00FF0000}));
+        {
+            // Filled in green inside its red outline, as the user sees it.
+            QWidget* w = cheia.widget();
+            const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 255, 0));
+        }
+
         auto& parado = f.control<rt::Timer>(u"tmr_parado"_qs);
         QCOMPARE(parado.Interval(), 250);
         QVERIFY(!parado.Enabled());
@@ -808,6 +821,19 @@ private slots:
         QCOMPARE(f.DrawStyle(), 2);
         QVERIFY(!f.ShowInTaskbar());
         QCOMPARE(f.BorderStyle(), 1);
+    }
+
+    // A line break typed from code into a multi-line box is one break, whichever form it takes.
+    void aMultiLineBoxTakesLineBreaksFromCode()
+    {
+        Harness h({u"Propriedades"_qs, 1, 0, 0, {rt::formType<FrmPropriedades>()}});
+        auto& varias = h.form<FrmPropriedades>().control<rt::TextBox>(u"txt_varias"_qs);
+        varias.setText(QString());
+        varias.setSelText(u"a\r\nb"_qs);
+        QCOMPARE(varias.textEdit()->document()->blockCount(), 2);
+        QCOMPARE(varias.Text(), u"a\r\nb"_qs);
+        varias.setText(u"c\r\nd\re"_qs);
+        QCOMPARE(varias.textEdit()->document()->blockCount(), 3);
     }
 
     // Click is the left button's release over the control; the right and middle buttons raise none.
@@ -1283,6 +1309,7 @@ private slots:
         QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
+        QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 19 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
         QTest::newRow("Ctrl key") << int(Qt::Key_Control) << none << 17 << 2 << 0;
         QTest::newRow("Alt key") << int(Qt::Key_Alt) << none << 18 << 4 << 0;
