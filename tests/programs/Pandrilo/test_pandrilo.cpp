@@ -322,6 +322,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(QFileInfo(seen.folder + u"/novo.ocx"_qs).absoluteFilePath()));
         QVERIFY(!QFileInfo::exists(folder.filePath(u"novo.ocx"_qs)));
         QVERIFY2(f.cdi_dialogo.FileName().endsWith(u"novo.ocx"_qs), qPrintable(f.cdi_dialogo.FileName()));
+        // The filter it was chosen under, counted from 1.
+        QCOMPARE(f.cdi_dialogo.FilterIndex(), 1);
         QCOMPARE(look(f), before);
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
