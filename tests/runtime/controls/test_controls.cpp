@@ -3,6 +3,8 @@
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/command_button.h"
+#include "controls/dir_list_box.h"
+#include "controls/file_list_box.h"
 #include "controls/form.h"
 #include "controls/frame.h"
 #include "controls/input_router.h"
@@ -800,6 +802,11 @@ private slots:
             const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
             QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 255, 0));
         }
+
+        // (A folder that is no drive: a drive's text goes to that drive's current folder.)
+        QCOMPARE(f.control<rt::DirListBox>(u"dir_raiz"_qs).Path(), u"/usr/share"_qs);
+        QCOMPARE(f.control<rt::FileListBox>(u"fil_raiz"_qs).Path(), u"/usr/share"_qs);
+        QCOMPARE(f.control<rt::FileListBox>(u"fil_raiz"_qs).Pattern(), u"*.nada"_qs);
 
         auto& parado = f.control<rt::Timer>(u"tmr_parado"_qs);
         QCOMPARE(parado.Interval(), 250);
