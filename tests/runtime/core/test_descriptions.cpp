@@ -40,6 +40,9 @@ private slots:
         const QString form = R"({"kind":"Form","name":"frm_a","controls":[%1]})";
         QTest::newRow("not json") << "{ \"kind\": " << "b.json: ?: not valid JSON";
         QTest::newRow("unknown kind") << form.arg(R"({"kind":"Gauge","name":"x"})") << "b.json: x.kind: unknown kind";
+        QTest::newRow("controls inside a label")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","controls":[{"kind":"Label","name":"lbl_b"}]})")
+            << "lbl_a.controls: a Label holds no objects";
         QTest::newRow("unknown property")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Colour":1}})") << "b.json: lbl_a.Colour:";
         QTest::newRow("text for a number")
