@@ -3,11 +3,14 @@
 #include "controls/drive_list_box.h"
 #include "controls/file_list_box.h"
 #include "controls/picture.h"
+#include "controls/standard_dialog.h"
 #include "testing/harness.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -225,6 +228,29 @@ private slots:
             QCOMPARE(shown->item(shown->count() - 1)->text(), u"a"_qs);
         }
         QDir::setCurrent(previous);
+    }
+
+    // An open dialog offers the filters in their order with FilterIndex's chosen; the one the
+    // user picks is FilterIndex afterwards.
+    void theFileDialogStartsOnFilterIndex()
+    {
+        Harness h(fixture());
+        auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        QStringList offered;
+        QString selected;
+        h.answerNextBox(u"Abrir"_qs, [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            offered = files.nameFilters();
+            selected = files.selectedNameFilter();
+            files.selectNameFilter(offered.value(2));
+            if (auto* name = files.findChild<QLineEdit*>(u"fileNameEdit"_qs))
+                Harness::retype(name, u"qualquer"_qs);
+        });
+        d.ShowOpen();
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(selected, offered.value(1));
+        QVERIFY2(selected.contains(u"*.txt"_qs), qPrintable(selected));
+        QCOMPARE(d.FilterIndex(), 3);
     }
 
     void theFileListFollowsItsFolderAndClicksOnEverySelection()
