@@ -1,0 +1,77 @@
+#include "controls/window_hints.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace {
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+// The window's states as the X server holds them.
+QList<xcb_atom_t> states(QWidget& w)
+{
+    xcb_connection_t* c = connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    QList<xcb_atom_t> out;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            out << atoms[i];
+    }
+    free(reply);
+    return out;
+}
+} // namespace
+
+class TestWindowHints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(connection(), "no X server"); }
+
+    // A window kept off the taskbar carries the state once, however often it is asked, and
+    // keeps it once shown.
+    void aWindowKeptOffTheTaskbarSaysSoOnce()
+    {
+        QWidget w;
+        w.resize(200, 100);
+        rt::keepOffTaskbar(&w);
+        rt::keepOffTaskbar(&w);
+        const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+        QCOMPARE(states(w).count(skip), 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(states(w).count(skip), 1);
+    }
+
+    void anOrdinaryWindowDoesNot()
+    {
+        QWidget w;
+        w.resize(200, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(states(w).count(atom("_NET_WM_STATE_SKIP_TASKBAR")), 0);
+    }
+};
+
+QTEST_MAIN(TestWindowHints)
+#include "test_window_hints.moc"
