@@ -253,6 +253,35 @@ private slots:
         QCOMPARE(d.FilterIndex(), 3);
     }
 
+    // Saving over a file that exists asks first only under Flags 2.
+    void savingOverAFileAsksOnlyUnderFlags2_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("no flags") << 0 << 1;
+        QTest::newRow("flag 1 alone") << 1 << 1;
+        QTest::newRow("flag 2") << 2 << 2;
+    }
+    void savingOverAFileAsksOnlyUnderFlags2()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, boxes);
+        QTemporaryDir tmp;
+        const QString existing = QDir(tmp.path()).canonicalPath() + u"/dados.txt"_qs;
+        write(existing, "conteúdo");
+        Harness h(fixture());
+        auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFileName(existing);
+        d.setFlags(flags);
+        h.answerNextBox(u"Salvar"_qs);
+        if (boxes == 2)
+            h.answerNextBox(u"Sim"_qs);
+        d.ShowSave();
+        QCOMPARE(int(h.boxes().size()), boxes);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        QCOMPARE(d.FileName(), existing);
+    }
+
     void theFileListFollowsItsFolderAndClicksOnEverySelection()
     {
         QTemporaryDir tmp;

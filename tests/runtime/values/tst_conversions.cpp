@@ -385,6 +385,24 @@ private slots:
         QCOMPARE(v.toText(), expected);
     }
 
+    // A number taken as a date: from the first day to the last instant of 31/12/9999, not beyond.
+    void numbersAsDates_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("error");
+        QTest::newRow("last day") << 2958465.0 << kOk;
+        QTest::newRow("late on the last day") << 2958465.99 << kOk;
+        QTest::newRow("the day after the last") << 2958466.0 << kOverflow;
+        QTest::newRow("first day") << -657434.0 << kOk;
+        QTest::newRow("the day before the first") << -657435.0 << kOverflow;
+    }
+    void numbersAsDates()
+    {
+        QFETCH(double, number);
+        QFETCH(int, error);
+        QCOMPARE(errorOf([&] { rt::toDate(number); }), error);
+    }
+
     void dateOutOfRangeToText()
     {
         rt::RegionalSettings::set("pt_BR");
