@@ -226,6 +226,20 @@ private slots:
             QVERIFY(shown);
             QCOMPARE(shown->count(), wayDown + 1);
             QCOMPARE(shown->item(shown->count() - 1)->text(), u"a"_qs);
+            // Each step down is drawn further in: the subfolder's entry starts right of the root's.
+            const QImage image = shown->viewport()->grab().toImage();
+            const auto inkFrom = [&](int row) {
+                const QRect r = shown->visualItemRect(shown->item(row));
+                const QColor base = image.pixelColor(image.width() - 2, r.center().y());
+                for (int x = 0; x < image.width(); ++x)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        if (image.pixelColor(x, y) != base)
+                            return x;
+                return -1;
+            };
+            QVERIFY(inkFrom(0) >= 0);
+            QVERIFY2(inkFrom(shown->count() - 1) > inkFrom(0) + 10,
+                     qPrintable(u"%1 against %2"_qs.arg(inkFrom(shown->count() - 1)).arg(inkFrom(0))));
         }
         QDir::setCurrent(previous);
     }
