@@ -781,6 +781,12 @@ private slots:
         QVERIFY(lista.Sorted());
         QCOMPARE((QStringList{lista.List(0), lista.List(1), lista.List(2)}), (QStringList{u"Angico"_qs, u"braúna"_qs, u"cedro"_qs}));
         QCOMPARE(lista.list()->item(0)->text(), u"Angico"_qs);
+        QCOMPARE(lista.BackColor(), 0x00C0FFFFu);
+        {
+            // Its entries on a light yellow, as described.
+            const QImage image = lista.list()->viewport()->grab().toImage();
+            QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), rt::colourFromValue(0x00C0FFFF));
+        }
         auto& combo = f.control<rt::ComboBox>(u"cbo_ordenada"_qs);
         QCOMPARE(combo.List(0), u"Angico"_qs);
         QCOMPARE(combo.Text(), u"braúna"_qs);

@@ -358,6 +358,8 @@ private slots:
         QTest::newRow("br rounds to the second") << br << D << 39076.0 + 0.4999 / 86400 << "25/12/2006";
         QTest::newRow("br carries into next day") << br << D << 39076.0 + 86399.6 / 86400 << "26/12/2006";
         QTest::newRow("br first day") << br << D << -657434.0 << "01/01/0100";
+        // The last instant rounds to its last second, never to a day that does not exist.
+        QTest::newRow("br last instant") << br << D << 2958465.999999 << "31/12/9999 23:59:59";
         QTest::newRow("br true") << br << B << -1.0 << "Verdadeiro";
         QTest::newRow("br false") << br << B << 0.0 << "Falso";
         QTest::newRow("br empty") << br << E << 0.0 << "";
