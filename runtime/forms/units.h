@@ -26,7 +26,7 @@ QPalette captionPalette(QPalette palette, quint32 fore, quint32 back);
 // The face the runtime uses for a face name of a description, at the given size in points.
 // A face that no installed font bears is drawn in the default face.
 QFont fontFromSpec(const FontSpec& spec);
-// The size the spec's face can be drawn in: the size itself for a scalable face, else the
+// The size the described face can be drawn in: the size itself for a scalable face, else the
 // nearest of the sizes the face has.
 double nearestFontSize(const FontSpec& spec);
 QString substituteFace(const QString& face);
