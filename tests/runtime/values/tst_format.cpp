@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("dots") << br << xmas << "dd.mm.yy" << "25.12.06";
         QTest::newRow("upper case placeholders") << br << xmas << "DDDD, D \"de\" MMMM" << "segunda-feira, 25 de dezembro";
         QTest::newRow("quarter") << br << xmas << "q" << "4";
+        QTest::newRow("quarter of April") << br << rt::Value::date(rt::dateSerial(2006, 4, 1)) << "q" << "2";
         QTest::newRow("weekday number") << br << xmas << "w" << "2";
         QTest::newRow("week of year") << br << xmas << "ww" << "52";
         QTest::newRow("ddddd short date") << br << xmas << "ddddd" << "25/12/2006";
