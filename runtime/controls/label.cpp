@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "clickable.h"
+
 #include "controls/form.h"
 #include "forms/units.h"
 #include "values/error.h"
@@ -42,10 +44,10 @@ protected:
 } // namespace
 
 // Raises the label's mouse events: a label takes no focus but does take clicks.
-class LabelWidget : public QLabel
+class LabelWidget : public Clickable<QLabel>
 {
 public:
-    LabelWidget(Label* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+    LabelWidget(Label* owner, QWidget* parent) : Clickable(owner, parent), owner_(owner) {}
 
 protected:
     // A plain label draws "&" as it stands; ours underlines the access key's letter instead,
@@ -82,14 +84,7 @@ protected:
                 owner_->dragEnded();
             return;
         }
-        QLabel::mouseReleaseEvent(e);
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            owner_->raise(QStringLiteral("Click"));
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseDoubleClickEvent(e);
-        owner_->raise(QStringLiteral("DblClick"));
+        Clickable::mouseReleaseEvent(e);
     }
 
 private:
