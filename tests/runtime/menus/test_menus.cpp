@@ -2,6 +2,7 @@
 #include "app/message_box.h"
 #include "controls/command_button.h"
 #include "controls/form.h"
+#include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "controls/textbox.h"
@@ -37,6 +38,8 @@ public:
         on(cmd_botao, u"MouseUp"_qs, &FrmMenus::cmd_botao_MouseUp);
         on(lbl_rotulo, u"MouseMove"_qs, &FrmMenus::lbl_rotulo_MouseMove);
         on(lbl_rotulo, u"MouseUp"_qs, &FrmMenus::lbl_rotulo_MouseUp);
+        on(fra_moldura, u"MouseMove"_qs, &FrmMenus::fra_moldura_MouseMove);
+        on(fra_desligada, u"MouseMove"_qs, &FrmMenus::fra_desligada_MouseMove);
         on(txt_elemento, u"Change"_qs, &FrmMenus::txt_elemento_Change);
         on(mnu_item, u"Click"_qs, &FrmMenus::mnu_item_Click);
         on(mnu_atalho, u"Click"_qs, &FrmMenus::mnu_atalho_Click);
@@ -54,6 +57,8 @@ public:
     rt::CommandButton& cmd_botao = control<rt::CommandButton>(u"cmd_botao"_qs);
     rt::CommandButton& cmd_desligado = control<rt::CommandButton>(u"cmd_desligado"_qs);
     rt::Label& lbl_rotulo = control<rt::Label>(u"lbl_rotulo"_qs);
+    rt::Frame& fra_moldura = control<rt::Frame>(u"fra_moldura"_qs);
+    rt::Frame& fra_desligada = control<rt::Frame>(u"fra_desligada"_qs);
     rt::Menu& mnu_arquivo = control<rt::Menu>(u"mnu_arquivo"_qs);
     rt::ControlArray<rt::Menu>& mnu_item = controlArray<rt::Menu>(u"mnu_item"_qs);
     rt::Menu& mnu_atalho = control<rt::Menu>(u"mnu_atalho"_qs);
@@ -77,6 +82,8 @@ public:
     void Form_MouseMove(short b, short s, float x, float y) { log << mouse(u"Form.MouseMove"_qs, b, s, x, y); }
     void Form_MouseUp(short b, short s, float x, float y) { log << mouse(u"Form.MouseUp"_qs, b, s, x, y); }
     void cmd_botao_Click() { log << u"cmd_botao.Click"_qs; }
+    void fra_moldura_MouseMove(short b, short s, float x, float y) { log << mouse(u"fra_moldura.MouseMove"_qs, b, s, x, y); }
+    void fra_desligada_MouseMove(short b, short s, float x, float y) { log << mouse(u"fra_desligada.MouseMove"_qs, b, s, x, y); }
     void cmd_botao_MouseDown(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseDown"_qs, b, s, x, y); }
     void cmd_botao_MouseMove(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseMove"_qs, b, s, x, y); }
     void cmd_botao_MouseUp(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseUp"_qs, b, s, x, y); }
@@ -542,6 +549,9 @@ private slots:
         QTest::newRow("label") << u"lbl_rotulo"_qs << QStringList{u"lbl_rotulo.MouseMove"_qs};
         // A disabled control's pointer is the form's, where it lies on the form.
         QTest::newRow("disabled button") << u"cmd_desligado"_qs << QStringList{u"Form.MouseMove 0 0 3750 1515"_qs};
+        // Inside a container, the container's; a disabled container passes it on to the form.
+        QTest::newRow("disabled button in a frame") << u"cmd_interno"_qs << QStringList{u"fra_moldura.MouseMove 0 0 270 375"_qs};
+        QTest::newRow("button in a disabled frame") << u"cmd_dentro"_qs << QStringList{u"Form.MouseMove 0 0 4470 3075"_qs};
         QTest::newRow("menu bar") << u"menu bar"_qs << QStringList{};
     }
 
