@@ -4,24 +4,58 @@
 
 #include <sodium.h>
 
+#include <QLibrary>
 #include <stdexcept>
 
 namespace rt {
 
 namespace {
-void initialise()
+// The hash library is bound on first use: only the programs that check a password load it,
+// the others start without it.
+struct Sodium
 {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready)
-        throw std::runtime_error("the password library could not start");
+    decltype(&::sodium_init) init = nullptr;
+    decltype(&::sodium_memzero) memzero = nullptr;
+    decltype(&::crypto_pwhash_str_alg) hash = nullptr;
+    decltype(&::crypto_pwhash_str_needs_rehash) needsRehash = nullptr;
+    decltype(&::crypto_pwhash_str_verify) verify = nullptr;
+};
+
+template <typename F>
+void bind(QLibrary& library, F& into, const char* name)
+{
+    into = reinterpret_cast<F>(library.resolve(name));
+    if (!into)
+        throw std::runtime_error("the password library lacks a function it needs");
 }
+
+const Sodium& sodium()
+{
+    static const Sodium bound = [] {
+        QLibrary library(QStringLiteral(FORMS_SODIUM_SONAME));
+        if (!library.load())
+            throw std::runtime_error("the password library could not be loaded");
+        Sodium s;
+        bind(library, s.init, "sodium_init");
+        bind(library, s.memzero, "sodium_memzero");
+        bind(library, s.hash, "crypto_pwhash_str_alg");
+        bind(library, s.needsRehash, "crypto_pwhash_str_needs_rehash");
+        bind(library, s.verify, "crypto_pwhash_str_verify");
+        if (s.init() < 0)
+            throw std::runtime_error("the password library could not start");
+        return s; // the library stays loaded: QLibrary does not unload on destruction
+    }();
+    return bound;
+}
+
+void initialise() { sodium(); }
 
 // The typed text, as UTF-8 in memory that is wiped when it goes.
 class SecretBytes
 {
 public:
     explicit SecretBytes(const QString& text) : bytes_(text.toUtf8()) {}
-    ~SecretBytes() { sodium_memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
+    ~SecretBytes() { sodium().memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
     const char* data() const { return bytes_.constData(); }
@@ -44,7 +78,7 @@ QString hashPassword(const QString& password, HashCost cost)
     const SecretBytes secret(password);
     const bool lowest = cost == HashCost::Lowest;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(out, secret.data(), secret.size(),
+    if (sodium().hash(out, secret.data(), secret.size(),
                               lowest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               lowest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -59,7 +93,7 @@ bool isPasswordHash(const QString& setting)
         return false;
     initialise();
     // Reading the cost back proves the parameters parse; -1 means they do not.
-    return crypto_pwhash_str_needs_rehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+    return sodium().needsRehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
@@ -69,7 +103,7 @@ bool passwordMatches(const QString& setting, const QString& typed)
         return false;
     const QByteArray s = setting.toLatin1();
     const SecretBytes secret(typed);
-    return crypto_pwhash_str_verify(s.constData(), secret.data(), secret.size()) == 0;
+    return sodium().verify(s.constData(), secret.data(), secret.size()) == 0;
 }
 
 bool verifyPassword(const QString& setting, const QString& typed)
