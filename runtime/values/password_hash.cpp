@@ -48,7 +48,6 @@ const Sodium& sodium()
     return bound;
 }
 
-void initialise() { sodium(); }
 
 // The typed text, as UTF-8 in memory that is wiped when it goes.
 class SecretBytes
@@ -74,7 +73,6 @@ bool wellFormed(const QByteArray& setting)
 
 QString hashPassword(const QString& password, HashCost cost)
 {
-    initialise();
     const SecretBytes secret(password);
     const bool lowest = cost == HashCost::Lowest;
     char out[crypto_pwhash_STRBYTES];
@@ -91,7 +89,6 @@ bool isPasswordHash(const QString& setting)
     const QByteArray s = setting.toLatin1();
     if (!wellFormed(s) || setting.toLatin1() != setting.toUtf8())
         return false;
-    initialise();
     // Reading the cost back proves the parameters parse; -1 means they do not.
     return sodium().needsRehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;

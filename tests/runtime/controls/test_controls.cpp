@@ -872,7 +872,7 @@ private slots:
         QCOMPARE(f.log, QStringList{name});
     }
 
-    // A picture box's frame follows its described BorderStyle.
+    // A picture box's frame follows its described BorderStyle; its inside, its BackColor.
     void aPictureBoxFrameFollowsBorderStyle()
     {
         Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
@@ -883,6 +883,10 @@ private slots:
             const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
             QVERIFY2((image.pixelColor(0, image.height() / 2) != inside) == framed, qPrintable(name));
         }
+        // Its inside in its described BackColor, not the form's.
+        QWidget* solta = f.controlNamed(u"pic_solta"_qs).widget();
+        const QImage image = solta->parentWidget()->grab(solta->geometry()).toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), rt::colourFromValue(0x0080FFFF));
     }
 
     // A list box shows whole rows only: it is cut to the last row that fits in its designed height.
