@@ -48,7 +48,6 @@ const Sodium& sodium()
     return bound;
 }
 
-
 // The typed text, as UTF-8 in memory that is wiped when it goes.
 class SecretBytes
 {
