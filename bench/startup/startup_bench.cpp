@@ -57,16 +57,27 @@ struct Measured
     Figure ms, kib;
 };
 
-Measured measure(const char* path, int runs, const char* arg = nullptr)
+// The bare window, the text window and the program, one run of each in turn, so that all three
+// see the same machine however its state drifts.
+struct Trio
 {
-    std::vector<double> ms, kib;
-    runOnce(path, arg); // warm the caches
+    Measured bare, text, prog;
+};
+
+Trio measureInTurn(const char* yardstick, const char* program, int runs)
+{
+    std::vector<double> ms[3], kib[3];
+    runOnce(yardstick); // warm the caches
+    runOnce(yardstick, "--label");
+    runOnce(program);
     for (int i = 0; i < runs; ++i) {
-        const Run r = runOnce(path, arg);
-        ms.push_back(r.ms);
-        kib.push_back(static_cast<double>(r.maxRssKb));
+        const Run r[3] = {runOnce(yardstick), runOnce(yardstick, "--label"), runOnce(program)};
+        for (int k = 0; k < 3; ++k) {
+            ms[k].push_back(r[k].ms);
+            kib[k].push_back(static_cast<double>(r[k].maxRssKb));
+        }
     }
-    return {summary(ms), summary(kib)};
+    return {{summary(ms[0]), summary(kib[0])}, {summary(ms[1]), summary(kib[1])}, {summary(ms[2]), summary(kib[2])}};
 }
 
 // "1.03 (0.98-1.07)": the ratio of the medians, and of the quartiles' spread.
@@ -86,15 +97,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::getenv("BENCH_RUNS") ? std::atoi(std::getenv("BENCH_RUNS")) : 15;
-    // Interleaved: the bare window with one line of text is measured beside each program, so both
-    // see the same machine state; the plain bare window is shown for reference.
+    // The bare window with one line of text is measured beside each program, run for run; the
+    // plain bare window is shown for reference.
     std::printf("| program | ms | text window ms | bare ms | KiB | text window KiB | time × text window | "
                 "memory × text window |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::vector<double> times, memories;
     for (int i = 2; i < argc; ++i) {
-        const Measured bare = measure(argv[1], runs);
-        const Measured text = measure(argv[1], runs, "--label");
-        const Measured prog = measure(argv[i], runs);
+        const auto [bare, text, prog] = measureInTurn(argv[1], argv[i], runs);
         std::string name = argv[i];
         name = name.substr(name.find_last_of('/') + 1);
         std::printf("| %s | %.1f | %.1f | %.1f | %.0f | %.0f | %s | %s |\n", name.c_str(), prog.ms.median,
