@@ -442,7 +442,7 @@ private slots:
 
     void unreadableKeyStringsAreInvalidArguments()
     {
-        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"{TAB x}"_qs})
+        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"{TAB x}"_qs, u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs})
             QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::SendKeys(keys));
     }
 
@@ -1237,6 +1237,9 @@ private slots:
         QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), QString());
         f.lbl_nome.setCaption(u"Nome && &Sobrenome"_qs);
         QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome & Sobrenome"_qs);
+        f.lbl_nome.setCaption(u"Nome &&"_qs);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome &"_qs);
+        f.lbl_nome.setCaption(u"Nome && &Sobrenome"_qs);
         // Moved away from its field, the label names it no more; moved to the next row, it
         // names the field there.
         f.lbl_nome.setTop(4200);

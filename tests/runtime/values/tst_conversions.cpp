@@ -246,6 +246,12 @@ private slots:
         QTest::newRow("br not leap") << br << "29/02/1900" << 0.0 << kMismatch;
         QTest::newRow("br leap February has 29 days only") << br << "30/02/2000" << 0.0 << kMismatch;
         QTest::newRow("br 30 April is the last") << br << "31/04/2006" << 0.0 << kMismatch;
+        // Every month's last day, and the day after it that does not exist.
+        for (int m = 1; m <= 12; ++m) {
+            const int last = QDate(2006, m, 1).daysInMonth();
+            QTest::addRow("br last day of month %d", m) << br << u"%1/%2/2006"_qs.arg(last).arg(m) << at(2006, m, last) << kOk;
+            QTest::addRow("br day after month %d", m) << br << u"%1/%2/2006"_qs.arg(last + 1).arg(m) << 0.0 << kMismatch;
+        }
         QTest::newRow("br zeros") << br << "00/00/0000" << 0.0 << kMismatch;
         QTest::newRow("br mask prompts") << br << "__/__/____" << 0.0 << kMismatch;
         QTest::newRow("br partly typed") << br << "25/1_/____" << 0.0 << kMismatch;
