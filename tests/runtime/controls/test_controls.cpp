@@ -1324,6 +1324,17 @@ private slots:
             QTest::addRow("sign key %s alone", k.signs) << int(k.plain) << none << k.code << 0 << 0;
             QTest::addRow("sign key %s shifted", k.signs) << int(k.shifted) << shift << k.code << 1 << 1;
         }
+        // The named keys, each with its code.
+        const struct { const char* name; Qt::Key key; int code; } namedKeys[] = {
+            {"Backspace", Qt::Key_Backspace, 8}, {"Caps Lock", Qt::Key_CapsLock, 20}, {"Esc", Qt::Key_Escape, 27},
+            {"Space", Qt::Key_Space, 32},        {"Page Up", Qt::Key_PageUp, 33},    {"Page Down", Qt::Key_PageDown, 34},
+            {"End", Qt::Key_End, 35},            {"Home", Qt::Key_Home, 36},         {"Left", Qt::Key_Left, 37},
+            {"Up", Qt::Key_Up, 38},              {"Right", Qt::Key_Right, 39},       {"Down", Qt::Key_Down, 40},
+            {"Print", Qt::Key_Print, 44},        {"Insert", Qt::Key_Insert, 45},     {"Menu", Qt::Key_Menu, 93},
+            {"Num Lock", Qt::Key_NumLock, 144},  {"Scroll Lock", Qt::Key_ScrollLock, 145},
+        };
+        for (const auto& k : namedKeys)
+            QTest::addRow("%s", k.name) << int(k.key) << none << k.code << 0 << 0;
         QTest::newRow("Z") << int(Qt::Key_Z) << none << 90 << 0 << 0;
         QTest::newRow("digit 9") << int(Qt::Key_9) << none << 57 << 0 << 0;
         QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;

@@ -240,6 +240,15 @@ private slots:
             QVERIFY(inkFrom(0) >= 0);
             QVERIFY2(inkFrom(shown->count() - 1) > inkFrom(0) + 10,
                      qPrintable(u"%1 against %2"_qs.arg(inkFrom(shown->count() - 1)).arg(inkFrom(0))));
+            // From the keyboard: Enter opens the entry chosen, the first (the root) as well.
+            f.dir_pastas.setPath(top);
+            shown->setFocus();
+            h.key(Qt::Key_End);
+            h.key(Qt::Key_Return);
+            QCOMPARE(f.dir_pastas.Path(), top + "/a");
+            h.key(Qt::Key_Home);
+            h.key(Qt::Key_Return);
+            QCOMPARE(f.dir_pastas.Path(), u"/"_qs);
         }
         QDir::setCurrent(previous);
     }
