@@ -5,14 +5,18 @@
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
+#include "controls/masked_edit.h"
 #include "controls/option_button.h"
+#include "controls/picture_box.h"
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "forms/units.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <cmath>
 #include <limits>
@@ -250,7 +254,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<uint>("colour");
-        for (const char* n : {"frm_aparencia", "lbl_parada", "txt_texto", "fra_grupo", "opt_um"}) {
+        for (const char* n : {"frm_aparencia", "lbl_parada", "txt_texto", "fra_grupo", "opt_um", "chk_caixa",
+                              "cbo_lista", "lst_nomes", "msk_data", "pic_fundo"}) {
             QTest::addRow("%s yellow", n) << QString::fromLatin1(n) << 0x0000FFFFu;
             QTest::addRow("%s button face", n) << QString::fromLatin1(n) << 0x8000000Fu;
             QTest::addRow("%s window background", n) << QString::fromLatin1(n) << 0x80000005u;
@@ -275,6 +280,18 @@ private slots:
             fr->setBackColor(colour);
         else if (auto* o = dynamic_cast<rt::OptionButton*>(&c))
             o->setBackColor(colour);
+        else if (auto* k = dynamic_cast<rt::CheckBox*>(&c))
+            k->setBackColor(colour);
+        else if (auto* b = dynamic_cast<rt::ComboBox*>(&c)) {
+            b->setBackColor(colour);
+            w = static_cast<QComboBox*>(b->widget())->lineEdit(); // beside its arrow
+        }
+        else if (auto* l = dynamic_cast<rt::ListBox*>(&c))
+            l->setBackColor(colour);
+        else if (auto* m = dynamic_cast<rt::MaskedEdit*>(&c))
+            m->setBackColor(colour);
+        else if (auto* p = dynamic_cast<rt::PictureBox*>(&c))
+            p->setBackColor(colour);
         // A spot right of any caption or text, inside any border.
         const QImage image = c.widget() == f.window() ? w->grab().toImage() : seen(w);
         const QPoint spot(image.width() - 6, image.height() - 6);
