@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -274,6 +275,28 @@ private slots:
         QCOMPARE(selected, offered.value(1));
         QVERIFY2(selected.contains(u"*.txt"_qs), qPrintable(selected));
         QCOMPARE(d.FilterIndex(), 3);
+    }
+
+    // The font dialog opens on the properties' font, its effects ticked; OK keeps what it showed.
+    void theFontDialogStartsOnTheFontProperties()
+    {
+        Harness h(fixture());
+        auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFontSize(14);
+        d.setFontBold(true);
+        d.setFontItalic(true);
+        d.setFontUnderline(true);
+        d.setFontStrikethru(true);
+        QFont shown;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { shown = static_cast<QFontDialog&>(dialog).currentFont(); });
+        d.ShowFont();
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline(), shown.strikeOut()}),
+                 (QList<bool>{true, true, true, true}));
+        QCOMPARE(shown.pointSizeF(), 14.0);
+        QCOMPARE((QList<bool>{d.FontBold(), d.FontItalic(), d.FontUnderline(), d.FontStrikethru()}),
+                 (QList<bool>{true, true, true, true}));
+        QCOMPARE(d.FontSize(), 14.0f);
     }
 
     // Saving over a file that exists asks first only under Flags 2.
