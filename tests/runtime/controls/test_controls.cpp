@@ -1275,6 +1275,12 @@ private slots:
         QCOMPARE(taken(f), QStringList{u"opt_cor.Click 1"_qs});
         QVERIFY(verde->state().checked);
         QVERIFY(!azul->state().checked);
+        // Its other actions are the toolkit's: taking the focus, for one.
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        QCOMPARE(h.focusWidget(), f.opt_cor(0).widget());
+        action->doAction(QAccessibleActionInterface::setFocusAction());
+        h.processEvents();
+        QCOMPARE(h.focusWidget(), f.opt_cor(1).widget());
         QCOMPARE(QAccessible::queryAccessibleInterface(f.chk_lembrar.widget())->role(), QAccessible::CheckBox);
     }
 

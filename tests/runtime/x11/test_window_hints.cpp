@@ -1,4 +1,7 @@
+#include "app/application.h"
+#include "controls/form.h"
 #include "controls/window_hints.h"
+#include "testing/harness.h"
 
 #include <QApplication>
 #include <QTest>
@@ -7,6 +10,13 @@
 #include <xcb/xcb.h>
 
 namespace {
+// A form described with ShowInTaskbar false.
+class FrmFora : public rt::Form
+{
+public:
+    FrmFora() : rt::Form(u"frm_fora"_qs) {}
+};
+
 xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -63,6 +73,15 @@ private slots:
         QCOMPARE(states(w).count(skip), 1);
     }
 
+    // A form described so is kept off the taskbar when the runtime shows it.
+    void aFormDescribedOffTheTaskbarIsKeptOff()
+    {
+        rt::testing::Harness h({u"Fora"_qs, 1, 0, 0, {rt::formType<FrmFora>()}});
+        QWidget* window = h.form<FrmFora>().window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(states(*window).count(atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    }
+
     void anOrdinaryWindowDoesNot()
     {
         QWidget w;
@@ -73,5 +92,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowHints)
+// On the X server the environment names, with the runtime's look and in testing mode.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    rt::Application::setUpLook();
+    rt::Application::setTesting(true);
+    TestWindowHints test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_window_hints.moc"
