@@ -1197,23 +1197,33 @@ private slots:
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("clicked");
-        QTest::newRow("a label gives the focus to what follows it") << QChar(u'n') << "txt_nome" << "";
-        QTest::newRow("a button is clicked") << QChar(u'S') << "cmd_sair" << "cmd_sair.Click";
-        QTest::newRow("an option is chosen") << QChar(u'a') << "opt_cor(0)" << "opt_cor.Click 0";
+        QTest::addColumn<QString>("off"); // made unusable first: "disabled NAME" or "hidden NAME"
+        QTest::newRow("a label gives the focus to what follows it") << QChar(u'n') << "txt_nome" << "" << "";
+        QTest::newRow("a button is clicked") << QChar(u'S') << "cmd_sair" << "cmd_sair.Click" << "";
+        QTest::newRow("an option is chosen") << QChar(u'a') << "opt_cor(0)" << "opt_cor.Click 0" << "";
+        QTest::newRow("a disabled label's key does nothing") << QChar(u'n') << "cbo_cidade" << "" << "disabled lbl_nome";
+        QTest::newRow("a hidden label's key does nothing") << QChar(u'n') << "cbo_cidade" << "" << "hidden lbl_nome";
+        QTest::newRow("a disabled button is not clicked") << QChar(u'S') << "cbo_cidade" << "" << "disabled cmd_sair";
     }
     void accessKeys()
     {
         QFETCH(QChar, letter);
         QFETCH(QString, focused);
         QFETCH(QString, clicked);
+        QFETCH(QString, off);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
+        if (off.startsWith(u"disabled "))
+            f.controlNamed(off.section(u' ', 1)).setEnabled(false);
+        else if (off.startsWith(u"hidden "))
+            f.controlNamed(off.section(u' ', 1)).setVisible(false);
         focus(h, f.cbo_cidade);
         taken(f);
         h.accessKey(letter);
         QCOMPARE(nameOf(h.focusControl()), focused);
         if (!clicked.isEmpty())
             QVERIFY(f.log.contains(clicked));
+        QVERIFY(!f.log.contains(u"cmd_sair.Click"_qs) || clicked == u"cmd_sair.Click"_qs);
         QCOMPARE(f.txt_nome.Text(), QString());
     }
 
