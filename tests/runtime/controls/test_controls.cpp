@@ -797,6 +797,21 @@ private slots:
         QCOMPARE(mascara.Text(), u"**-**"_qs);
         QVERIFY(!mascara.lineEdit()->hasFrame());
 
+        auto& colorida = f.control<rt::Frame>(u"fra_colorida"_qs);
+        QCOMPARE((QList<quint32>{colorida.ForeColor(), colorida.BackColor()}), (QList<quint32>{0x000000FF, 0x00C0FFC0}));
+        {
+            // A light green inside, its caption drawn in red.
+            QWidget* w = colorida.widget();
+            const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 6), rt::colourFromValue(0x00C0FFC0));
+            bool red = false;
+            for (int y = 0; y < image.height() / 3 && !red; ++y)
+                for (int x = 0; x < image.width() / 2 && !red; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    red = c.red() > 160 && c.green() < 90 && c.blue() < 90;
+                }
+            QVERIFY2(red, "no red in the caption");
+        }
         auto& cheia = f.control<rt::ShapeControl>(u"shp_cheia"_qs);
         QCOMPARE((QList<quint32>{quint32(cheia.Shape()), cheia.BorderColor(), quint32(cheia.BorderWidth()),
                                  quint32(cheia.FillStyle()), cheia.FillColor(), quint32(cheia.BackStyle()),
