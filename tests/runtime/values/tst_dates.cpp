@@ -164,6 +164,14 @@ private slots:
         QCOMPARE(rt::weekday(serial), at.date().dayOfWeek() % 7 + 1);
     }
 
+    // A time a hair short of midnight is midnight of the next day, not a time that does not exist.
+    void toDateTimeRoundsUpToTheNextDay()
+    {
+        const double christmas = rt::fromDateTime(QDateTime(QDate(2006, 12, 25), QTime(0, 0)));
+        QCOMPARE(rt::toDateTime(christmas - 1e-10), QDateTime(QDate(2006, 12, 25), QTime(0, 0)));
+        QCOMPARE(rt::toDateTime(christmas - 0.4 / 86400000.0), QDateTime(QDate(2006, 12, 25), QTime(0, 0)));
+    }
+
     void toDateTimeOutOfRange()
     {
         QCOMPARE(errorOf([] { rt::fromDateTime(QDateTime()); }), 5);
