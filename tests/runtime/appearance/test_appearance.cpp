@@ -211,6 +211,17 @@ private slots:
                 }
                 QVERIFY(edge >= 0);
                 QVERIFY2(edge < f.opt_um.widget()->y(), qPrintable(u"edge at %1"_qs.arg(edge)));
+                // It runs through the middle of the caption's letters.
+                int top = -1, bottom = -1;
+                for (int y = 0; y < f.opt_um.widget()->y(); ++y)
+                    for (int x = 12; x < 32; ++x)
+                        if (image.pixelColor(x, y) != inside) {
+                            if (top < 0)
+                                top = y;
+                            bottom = y;
+                        }
+                QVERIFY2(std::abs(edge - (top + bottom) / 2) <= 2,
+                         qPrintable(u"edge at %1, caption from %2 to %3"_qs.arg(edge).arg(top).arg(bottom)));
             } else {
                 QCOMPARE(outline, 0);
             }
