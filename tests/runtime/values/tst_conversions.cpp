@@ -253,6 +253,10 @@ private slots:
             QTest::addRow("br day after month %d", m) << br << u"%1/%2/2006"_qs.arg(last + 1).arg(m) << 0.0 << kMismatch;
         }
         QTest::newRow("br zeros") << br << "00/00/0000" << 0.0 << kMismatch;
+        QTest::newRow("br month name as the day") << br << "dez/12/2006" << 0.0 << kMismatch;
+        QTest::newRow("br month name as the year") << br << "25/12/dez" << 0.0 << kMismatch;
+        QTest::newRow("br three-digit month") << br << "25/012/2006" << 0.0 << kMismatch;
+        QTest::newRow("br year first, three-digit day") << br << "2006-12-025" << 0.0 << kMismatch;
         QTest::newRow("br mask prompts") << br << "__/__/____" << 0.0 << kMismatch;
         QTest::newRow("br partly typed") << br << "25/1_/____" << 0.0 << kMismatch;
         QTest::newRow("br month 13") << br << "12/13/2006" << 0.0 << kMismatch;
