@@ -415,6 +415,8 @@ private slots:
         QTest::newRow("Shape 0") << u"Shape"_qs << 0 << false;
         QTest::newRow("BorderWidth 0") << u"BorderWidth"_qs << 0 << true;
         QTest::newRow("BorderWidth 1") << u"BorderWidth"_qs << 1 << false;
+        QTest::newRow("BorderWidth 8192") << u"BorderWidth"_qs << 8192 << false;
+        QTest::newRow("BorderWidth beyond 8192") << u"BorderWidth"_qs << 8193 << true;
         QTest::newRow("BorderStyle beyond 6") << u"BorderStyle"_qs << 7 << true;
         QTest::newRow("BorderStyle 6") << u"BorderStyle"_qs << 6 << false;
         QTest::newRow("BorderStyle 0") << u"BorderStyle"_qs << 0 << false;

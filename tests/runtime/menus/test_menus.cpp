@@ -41,6 +41,8 @@ public:
         on(fra_moldura, u"MouseMove"_qs, &FrmMenus::fra_moldura_MouseMove);
         on(fra_desligada, u"MouseMove"_qs, &FrmMenus::fra_desligada_MouseMove);
         on(txt_elemento, u"Change"_qs, &FrmMenus::txt_elemento_Change);
+        on(txt_elemento, u"KeyDown"_qs, &FrmMenus::txt_elemento_KeyDown);
+        on(txt_elemento, u"KeyPress"_qs, &FrmMenus::txt_elemento_KeyPress);
         on(mnu_item, u"Click"_qs, &FrmMenus::mnu_item_Click);
         on(mnu_atalho, u"Click"_qs, &FrmMenus::mnu_atalho_Click);
         on(mnu_desligado, u"Click"_qs, &FrmMenus::mnu_desligado_Click);
@@ -95,6 +97,19 @@ public:
             log << u"PopupMenu returned"_qs;
             popupTrail << u"PopupMenu returned"_qs;
         }
+    }
+    // An element made at run time unloads itself on Q.
+    void txt_elemento_KeyDown(short index, short& KeyCode, short)
+    {
+        if (index > 0 && KeyCode == 81) {
+            log << u"txt_elemento(%1).KeyDown %2"_qs.arg(index).arg(KeyCode);
+            txt_elemento.Unload(index);
+        }
+    }
+    void txt_elemento_KeyPress(short index, short& KeyAscii)
+    {
+        if (index > 0)
+            log << u"txt_elemento(%1).KeyPress %2"_qs.arg(index).arg(KeyAscii);
     }
     void txt_elemento_Change(short index) { log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text()); }
     void mnu_item_Click(short index) { log << u"mnu_item(%1).Click"_qs.arg(index); }
@@ -361,6 +376,25 @@ private slots:
         QCOMPARE(f.txt_elemento.count(), 1);
         // Its index is free again.
         QCOMPARE(f.txt_elemento.Load(1).Text(), u"modelo"_qs);
+    }
+
+    // An element that unloads itself in its KeyDown handler gets no KeyPress and takes no
+    // letter; the program goes on.
+    void anElementUnloadedByItsOwnKeyGetsNoMore()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::TextBox& novo = f.txt_elemento.Load(1);
+        novo.setVisible(true);
+        novo.SetFocus();
+        h.processEvents();
+        f.log.clear();
+        h.type(u"q"_qs);
+        QCOMPARE(f.log, QStringList{u"txt_elemento(1).KeyDown 81"_qs});
+        QCOMPARE(f.txt_elemento.count(), 1);
+        QCOMPARE(f.txt_elemento(0).Text(), u"modelo"_qs);
+        h.type(u"y"_qs);
+        QVERIFY(!h.ended());
     }
 
     // A shortcut works wherever the focus is, also where the focused control has an editing
