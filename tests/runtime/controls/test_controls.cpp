@@ -1038,6 +1038,20 @@ private slots:
         QVERIFY(f.log.contains(u"lst_nomes.DblClick bramo"_qs));
     }
 
+    // A double click on a word of a text box selects that word, as the toolkit's boxes do.
+    void aDoubleClickSelectsAWord()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.txt_nome.setText(u"Ana Maria"_qs);
+        QLineEdit* line = f.txt_nome.lineEdit();
+        // Over the "r" of "Maria".
+        const QPoint inMaria(QFontMetrics(line->font()).horizontalAdvance(u"Ana Mar"_qs), line->height() / 2);
+        h.click(line, inMaria);
+        h.doubleClick(line, inMaria);
+        QCOMPARE(f.txt_nome.SelText(), u"Maria"_qs);
+    }
+
     // The user moves the selection of a list but never removes it: what the list shows
     // selected is always its ListIndex, and no Click comes from these gestures.
     void theUserNeverUnselectsAList_data()
