@@ -210,6 +210,16 @@ void whileTheNextBoxIsOpen(std::function<void()> action)
     filter->setParent(watcher);
     qApp->installEventFilter(filter);
 }
+
+// Element 1 of the text boxes, loaded, shown and focused.
+rt::TextBox& focusNewElement(Harness& h, FrmMenus& f)
+{
+    rt::TextBox& novo = f.txt_elemento.Load(1);
+    novo.setVisible(true);
+    novo.SetFocus();
+    h.processEvents();
+    return novo;
+}
 } // namespace
 
 class TestMenus : public QObject
@@ -364,10 +374,7 @@ private slots:
     {
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
-        rt::TextBox& novo = f.txt_elemento.Load(1);
-        novo.setVisible(true);
-        novo.SetFocus();
-        h.processEvents();
+        rt::TextBox& novo = focusNewElement(h, f);
         QCOMPARE(h.focusControl(), &novo);
         f.txt_elemento.Unload(1);
         h.processEvents();
@@ -384,10 +391,7 @@ private slots:
     {
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
-        rt::TextBox& novo = f.txt_elemento.Load(1);
-        novo.setVisible(true);
-        novo.SetFocus();
-        h.processEvents();
+        focusNewElement(h, f);
         f.log.clear();
         h.type(u"q"_qs);
         QCOMPARE(f.log, QStringList{u"txt_elemento(1).KeyDown 81"_qs});
