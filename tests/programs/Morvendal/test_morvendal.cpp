@@ -97,13 +97,15 @@ QRect frameGeometry(FrmPai& pai, rt::Form& child) { return pai.frameOf(child)->g
 
 QRect clientArea(FrmPai& pai) { return pai.area()->viewport()->rect(); }
 
-// The entries the window list shows below its three items: caption and check mark.
+// The entries the window list shows below its three items: caption and check mark. Anything
+// else above the separator comes first, marked, so that a stale entry left there fails.
 QStringList windowList(Harness& h, FrmPai& pai)
 {
     h.chooseMenu(pai, {"&Janela"});
     QMenu* menu = pai.mnu_janela.subMenu();
     QStringList out;
     bool below = false;
+    int above = 0;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) {
             below = true;
@@ -111,6 +113,8 @@ QStringList windowList(Harness& h, FrmPai& pai)
         }
         if (below)
             out << (a->isChecked() ? "✓ " : "") + a->text();
+        else if (++above > 3)
+            out.prepend(u"above the list: "_qs + a->text());
     }
     menu->close();
     h.processEvents();

@@ -1038,6 +1038,38 @@ private slots:
         QVERIFY(f.log.contains(u"lst_nomes.DblClick bramo"_qs));
     }
 
+    // Entering a text box by Tab, Shift+Tab or its label's access key puts the caret at the
+    // start of its text with nothing selected, so that typing adds to the text.
+    void enteringATextBoxSelectsNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Tab") << u"tab"_qs;
+        QTest::newRow("Shift+Tab") << u"backtab"_qs;
+        QTest::newRow("access key") << u"alt"_qs;
+    }
+    void enteringATextBoxSelectsNothing()
+    {
+        QFETCH(QString, how);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        rt::TextBox& entered = how == u"tab" ? f.txt_curto : f.txt_nome;
+        entered.setText(u"An"_qs); // the short box takes 3 characters
+        if (how == u"tab") {
+            focus(h, f.txt_nome);
+            h.key(Qt::Key_Tab);
+        } else if (how == u"backtab") {
+            focus(h, f.txt_curto);
+            h.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            focus(h, f.cbo_cidade);
+            h.accessKey(u'n');
+        }
+        QCOMPARE(h.focusControl(), &entered);
+        QCOMPARE((QList<int>{entered.SelStart(), entered.SelLength()}), (QList<int>{0, 0}));
+        h.type(u"x"_qs);
+        QCOMPARE(entered.Text(), u"xAn"_qs);
+    }
+
     // A double click on a word of a text box selects that word, as the toolkit's boxes do.
     void aDoubleClickSelectsAWord()
     {

@@ -144,6 +144,14 @@ private slots:
         QTest::newRow("quarter of April") << br << rt::Value::date(rt::dateSerial(2006, 4, 1)) << "q" << "2";
         QTest::newRow("weekday number") << br << xmas << "w" << "2";
         QTest::newRow("week of year") << br << xmas << "ww" << "52";
+        // Weeks start on Sunday; the one with 1 January is week 1.
+        const struct { int y, m, d; const char* week; } weeks[] = {
+            {2006, 1, 1, "1"}, {2006, 1, 7, "1"}, {2006, 1, 8, "2"}, {2006, 12, 31, "53"},
+            {2005, 1, 1, "1"}, {2005, 1, 2, "2"}, {2005, 12, 31, "53"},
+        };
+        for (const auto& w : weeks)
+            QTest::addRow("week of %d-%02d-%02d", w.y, w.m, w.d)
+                << br << rt::Value::date(rt::dateSerial(w.y, w.m, w.d)) << "ww" << w.week;
         QTest::newRow("ddddd short date") << br << xmas << "ddddd" << "25/12/2006";
         QTest::newRow("dddddd long date") << br << xmas << "dddddd" << "segunda-feira, 25 de dezembro de 2006";
         QTest::newRow("ttttt long time") << br << xmas << "ttttt" << "14:05:09";
