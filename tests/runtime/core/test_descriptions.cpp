@@ -56,6 +56,12 @@ private slots:
         QTest::newRow("number for a truth value")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"AutoSize":-1}})")
             << "lbl_a.AutoSize: expected true or false";
+        QTest::newRow("number for a text")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Caption":12}})")
+            << "lbl_a.Caption: expected a text";
+        QTest::newRow("text for a timer's Interval")
+            << form.arg(R"({"kind":"Timer","name":"tmr_a","properties":{"Interval":"mil"}})")
+            << "tmr_a.Interval: expected a whole number";
         QTest::newRow("bad colour")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":"navy"}})") << "lbl_a.BackColor";
         for (const char* colour : {"&H&", "&H123456789&", "&H00G00000&", "H00800000&", "&h00800000&", "&H0080 0000&"})
