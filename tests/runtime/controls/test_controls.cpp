@@ -61,6 +61,7 @@ public:
         on(lst_nomes, u"DblClick"_qs, &FrmCampos::lst_nomes_DblClick);
         on(cbo_cidade, u"Click"_qs, &FrmCampos::cbo_cidade_Click);
         on(cbo_cidade, u"Change"_qs, &FrmCampos::cbo_cidade_Change);
+        on(cbo_cidade, u"DropDown"_qs, &FrmCampos::cbo_cidade_DropDown);
         on(cmd_ok, u"Click"_qs, &FrmCampos::cmd_ok_Click);
         on(cmd_sair, u"Click"_qs, &FrmCampos::cmd_sair_Click);
     }
@@ -130,6 +131,7 @@ public:
     void lst_nomes_DblClick() { log << u"lst_nomes.DblClick "_qs + lst_nomes.Text(); }
     void cbo_cidade_Click() { log << u"cbo_cidade.Click "_qs + cbo_cidade.Text(); }
     void cbo_cidade_Change() { log << u"cbo_cidade.Change "_qs + cbo_cidade.Text(); }
+    void cbo_cidade_DropDown() { log << u"cbo_cidade.DropDown"_qs; }
     void cmd_ok_Click() { log << u"cmd_ok.Click"_qs; }
     void cmd_sair_Click() { log << u"cmd_sair.Click"_qs; }
 };
@@ -1070,6 +1072,29 @@ private slots:
         QCOMPARE(entered.Text(), u"xAn"_qs);
     }
 
+    // A locked box, single- or multi-line, keeps its text whatever is typed.
+    void aLockedBoxTakesNoTyping_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("single-line") << u"txt_nome"_qs;
+        QTest::newRow("multi-line") << u"txt_notas"_qs;
+    }
+    void aLockedBoxTakesNoTyping()
+    {
+        QFETCH(QString, name);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& box = f.control<rt::TextBox>(name);
+        box.setText(u"fixo"_qs);
+        box.setLocked(true);
+        focus(h, box);
+        h.type(u"x"_qs);
+        h.key(Qt::Key_Backspace);
+        h.key(Qt::Key_Delete);
+        h.paste(u"colado"_qs);
+        QCOMPARE(box.Text(), u"fixo"_qs);
+    }
+
     // A double click on a word of a text box selects that word, as the toolkit's boxes do.
     void aDoubleClickSelectsAWord()
     {
@@ -1176,6 +1201,24 @@ private slots:
         QCOMPARE(taken(f), QStringList{u"cbo_cidade.Change "_qs});
         c.setListIndex(0);
         QCOMPARE(taken(f), (QStringList{u"cbo_cidade.Change Recife"_qs, u"cbo_cidade.Click Recife"_qs}));
+    }
+
+    // Opening the list from the keyboard raises DropDown before it shows; closing it with Esc
+    // chooses nothing.
+    void openingAComboBoxListRaisesDropDown()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto* combo = static_cast<QComboBox*>(f.cbo_cidade.widget());
+        focus(h, f.cbo_cidade);
+        taken(f);
+        h.key(Qt::Key_F4);
+        QCOMPARE(taken(f), QStringList{u"cbo_cidade.DropDown"_qs});
+        QVERIFY(combo->view()->isVisible());
+        h.key(Qt::Key_Escape);
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(taken(f), QStringList());
+        QCOMPARE(f.cbo_cidade.Text(), u"Natal"_qs);
     }
 
     // Removing entries keeps the choice on the same entry, or ends it when the chosen entry goes;

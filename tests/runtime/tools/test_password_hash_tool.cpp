@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("number beyond 16 bits") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("32768\n") << 1 << QString() << QString();
         QTest::newRow("not a number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("abc\n") << 1 << QString() << QString();
         QTest::newRow("unknown option") << QStringList{u"--senha=94"_qs} << QByteArray("94\n") << 2 << QString() << QString();
+        // Without the test option, the interactive cost that every program's setting has.
+        QTest::newRow("the interactive cost") << QStringList() << QByteArray("94\n") << 0 << u"94"_qs << u"95"_qs;
     }
 
     void makesASettingThatChecksThePassword()
@@ -56,6 +58,9 @@ private slots:
             return;
         }
         QVERIFY2(rt::isPasswordHash(out), qPrintable(out));
+        const bool lowest = arguments.contains(u"--lowest-cost"_qs);
+        QVERIFY2(out.startsWith(lowest ? u"$argon2id$v=19$m=8,t=1,p=1$"_qs : u"$argon2id$v=19$m=65536,t=2,p=1$"_qs),
+                 qPrintable(out));
         QVERIFY(rt::passwordMatches(out, matches));
         QVERIFY(!rt::passwordMatches(out, refuses));
     }
