@@ -191,6 +191,9 @@ void TextBox::setSelText(const QString& text)
     } else {
         QString t = text;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // Within MaxLength, as a single-line box takes it: what does not fit is left out.
+        if (maxLength_ > 0)
+            t.truncate(std::max(0, maxLength_ - (int(multi_->toPlainText().length()) - SelLength())));
         multi_->textCursor().insertText(t);
     }
 }

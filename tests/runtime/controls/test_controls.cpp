@@ -1095,6 +1095,54 @@ private slots:
         QCOMPARE(box.Text(), u"fixo"_qs);
     }
 
+    // Removing a list's entries from code keeps the choice on the same entry, or ends it when the
+    // chosen entry goes, and raises no Click.
+    void removingListEntriesKeepsTheChoice()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& l = f.lst_nomes;
+        l.setListIndex(2);
+        QCOMPARE(l.Text(), u"Tovan"_qs);
+        taken(f);
+        l.RemoveItem(0);
+        QCOMPARE((QStringList{QString::number(l.ListIndex()), l.Text()}), (QStringList{u"1"_qs, u"Tovan"_qs}));
+        QCOMPARE(l.list()->currentRow(), 1);
+        l.RemoveItem(1);
+        QCOMPARE(l.ListIndex(), -1);
+        QVERIFY(l.list()->selectedItems().isEmpty());
+        QCOMPARE(taken(f).filter(u"lst_nomes"_qs), QStringList());
+    }
+
+    // SelStart and SelLength from code choose the text that SelText gives, in either kind of box;
+    // SelText from code replaces it, within MaxLength.
+    void selectingFromCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filled"); // "d" replaced by "X", then "YZ" at the caret
+        QTest::newRow("single-line") << u"txt_nome"_qs << u"abcXYZ"_qs;
+        QTest::newRow("multi-line, 5 at most") << u"txt_notas"_qs << u"abcXY"_qs;
+        QTest::newRow("single-line, 3 at most") << u"txt_curto"_qs << u"abc"_qs;
+    }
+    void selectingFromCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filled);
+        Harness h(fixture(), noon);
+        auto& box = h.form<FrmCampos>().control<rt::TextBox>(name);
+        box.setText(u"abcd"_qs);
+        box.setSelStart(1);
+        box.setSelLength(2);
+        QCOMPARE((QList<int>{box.SelStart(), box.SelLength()}), (QList<int>{1, 2}));
+        QCOMPARE(box.SelText(), u"bc"_qs);
+        box.setSelStart(3);
+        QCOMPARE(box.SelLength(), 0);
+        box.setSelLength(1);
+        box.setSelText(u"X"_qs);
+        box.setSelText(u"YZ"_qs);
+        QCOMPARE(box.Text(), filled);
+    }
+
     // A double click on a word of a text box selects that word, as the toolkit's boxes do.
     void aDoubleClickSelectsAWord()
     {
