@@ -243,7 +243,10 @@ private slots:
         Harness h(programProject());
         FrmPai& pai = h.form<FrmPai>();
         openNew(h, pai, 3);
-        // One of the middle ones active, as the user chose it.
+        // One of the middle ones active, as the user chose it after two others, so that the
+        // windows no longer stand in the order they were opened.
+        chooseFromWindowList(h, pai, 2);
+        chooseFromWindowList(h, pai, 0);
         chooseFromWindowList(h, pai, 1);
         FrmFilho* active = childWindows(pai)[1];
         if (maximised) {
@@ -294,6 +297,11 @@ private slots:
                 QVERIFY(area.contains(byOffset[i]));
             }
             QCOMPARE(frameGeometry(pai, *active), byOffset.back());
+            // Stacked as offset: each in front of the one above it, so that every title shows.
+            std::vector<int> tops;
+            for (QMdiSubWindow* frame : pai.area()->subWindowList(QMdiArea::StackingOrder))
+                tops.push_back(frame->geometry().top());
+            QVERIFY(std::is_sorted(tops.begin(), tops.end()));
         }
         QCOMPARE(pai.ActiveForm(), active);
     }
