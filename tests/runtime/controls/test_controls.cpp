@@ -619,6 +619,49 @@ private slots:
         }
     }
 
+    // Values a control cannot take raise their error and leave it as it was.
+    void refusedValues_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("error");
+        QTest::newRow("ListIndex below -1") << u"ListIndex -2"_qs << 380;
+        QTest::newRow("ListIndex beyond the entries") << u"ListIndex 3"_qs << 380;
+        QTest::newRow("a negative MaxLength") << u"MaxLength -1"_qs << 5;
+    }
+    void refusedValues()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, error);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.lst_nomes.setListIndex(1);
+        const int value = what.section(u' ', 1).toInt();
+        int raised = 0;
+        try {
+            if (what.startsWith(u"ListIndex"))
+                f.lst_nomes.setListIndex(value);
+            else
+                f.txt_nome.setMaxLength(value);
+        } catch (const rt::RuntimeError& e) {
+            raised = e.Number();
+        }
+        QCOMPARE(raised, error);
+        QCOMPARE(f.lst_nomes.ListIndex(), 1);
+        QCOMPARE(f.txt_nome.MaxLength(), 0);
+    }
+
+    // A form's Width and Height from code size its window.
+    void aFormIsSizedFromCode()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        const QSize before = f.window()->size();
+        f.setWidth(4500);
+        f.setHeight(2250);
+        h.processEvents();
+        QCOMPARE(f.window()->size() - before, QSize(rt::twipsToPixels(4500 - 3000), rt::twipsToPixels(2250 - 1500)));
+    }
+
     // Click of an option: by mouse, arrow keys within the group, access key, and code.
     void optionClicks_data()
     {

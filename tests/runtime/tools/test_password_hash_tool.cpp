@@ -1,3 +1,4 @@
+#include "values/error.h"
 #include "values/password_hash.h"
 
 #include <QDeadlineTimer>
@@ -63,6 +64,29 @@ private slots:
                  qPrintable(out));
         QVERIFY(rt::passwordMatches(out, matches));
         QVERIFY(!rt::passwordMatches(out, refuses));
+    }
+
+    // A setting that is not such a hash matches nothing, and checking against it as a value is a
+    // type mismatch; its cost parameters must read as numbers.
+    void settingsThatAreNoHash()
+    {
+        const QString good = rt::hashPassword(u"94"_qs, rt::HashCost::Lowest);
+        QVERIFY(rt::isPasswordHash(good));
+        QString badCost = good;
+        badCost.replace(u"m=8,"_qs, u"m=x,"_qs);
+        QString otherKind = good;
+        otherKind.replace(u"$argon2id$"_qs, u"$argon2i$"_qs);
+        for (const QString& setting : {QString(), u"94"_qs, badCost, otherKind}) {
+            QVERIFY2(!rt::isPasswordHash(setting), qPrintable(setting));
+            QVERIFY(!rt::passwordMatches(setting, u"94"_qs));
+            int raised = 0;
+            try {
+                rt::verifyPassword(setting, u"94"_qs);
+            } catch (const rt::RuntimeError& e) {
+                raised = e.Number();
+            }
+            QCOMPARE(raised, 13);
+        }
     }
 
     // Typed on a terminal, the password is not echoed, and the terminal echoes again afterwards.
