@@ -244,6 +244,9 @@ private slots:
         QTest::newRow("br before 1899") << br << "29/12/1899 06:00" << -1.25 << kOk;
         QTest::newRow("br no such day") << br << "31/02/2006" << 0.0 << kMismatch;
         QTest::newRow("br not leap") << br << "29/02/1900" << 0.0 << kMismatch;
+        QTest::newRow("br leap 2004") << br << "29/02/2004" << at(2004, 2, 29) << kOk;
+        QTest::newRow("br not leap 2005") << br << "29/02/2005" << 0.0 << kMismatch;
+        QTest::newRow("br leap 1600") << br << "29/02/1600" << at(1600, 2, 29) << kOk;
         QTest::newRow("br leap February has 29 days only") << br << "30/02/2000" << 0.0 << kMismatch;
         QTest::newRow("br 30 April is the last") << br << "31/04/2006" << 0.0 << kMismatch;
         // Every month's last day, and the day after it that does not exist.
