@@ -69,6 +69,9 @@ private slots:
                                   << "lbl_a.BackColor: expected a colour value";
         QTest::newRow("number for a colour")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"BackColor":8388608}})") << "lbl_a.BackColor";
+        QTest::newRow("number for a font")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Font":12}})")
+            << "lbl_a.Font: expected a font object";
         QTest::newRow("bad font size")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":"big"}}})")
             << "lbl_a.Font.Size";

@@ -30,6 +30,7 @@ private slots:
         QTest::newRow("number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("586\n") << 0 << u"586"_qs << u"0586"_qs;
         QTest::newRow("number with leading zeros") << QStringList{u"--lowest-cost"_qs, u"--number"_qs} << QByteArray("0586\n") << 0 << u"586"_qs << u"0586"_qs;
         QTest::newRow("negative number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("-32768\n") << 0 << u"-32768"_qs << u"32768"_qs;
+        QTest::newRow("the largest number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("32767\n") << 0 << u"32767"_qs << u"-32767"_qs;
         QTest::newRow("number beyond 16 bits") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("32768\n") << 1 << QString() << QString();
         QTest::newRow("not a number") << QStringList{u"--number"_qs, u"--lowest-cost"_qs} << QByteArray("abc\n") << 1 << QString() << QString();
         QTest::newRow("unknown option") << QStringList{u"--senha=94"_qs} << QByteArray("94\n") << 2 << QString() << QString();
