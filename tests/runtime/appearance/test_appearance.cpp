@@ -513,6 +513,42 @@ private slots:
         QCOMPARE(screen.pixelColor(at), colour);
     }
 
+    // Each Shape draws its figure: corners of the box bare where the figure is round, the sides
+    // of the box bare where it is square.
+    void eachShapeDrawsItsFigure_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QPoint>("spot");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("rectangle, corner") << 0 << QPoint(4, 4) << true;
+        QTest::newRow("square, its corner") << 1 << QPoint(54, 4) << true;
+        QTest::newRow("square, beside it") << 1 << QPoint(20, 50) << false;
+        QTest::newRow("oval, corner") << 2 << QPoint(4, 4) << false;
+        QTest::newRow("oval, middle of a side") << 2 << QPoint(4, 50) << true;
+        QTest::newRow("circle, its box's corner") << 3 << QPoint(54, 4) << false;
+        QTest::newRow("circle, beside it") << 3 << QPoint(20, 50) << false;
+        QTest::newRow("rounded rectangle, corner") << 4 << QPoint(3, 3) << false;
+        QTest::newRow("rounded rectangle, side") << 4 << QPoint(4, 50) << true;
+        QTest::newRow("rounded square, its corner") << 5 << QPoint(53, 3) << false;
+        QTest::newRow("rounded square, its side") << 5 << QPoint(54, 50) << true;
+    }
+    void eachShapeDrawsItsFigure()
+    {
+        QFETCH(int, shape);
+        QFETCH(QPoint, spot);
+        QFETCH(bool, drawn);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        s.setFillStyle(0);
+        s.setFillColor(0x0000FFFF);
+        s.setShape(shape);
+        h.processEvents();
+        const QImage image = seen(s.widget());
+        QCOMPARE(image.size(), QSize(200, 100));
+        QCOMPARE(image.pixelColor(spot) != rt::colourFromValue(0x00800000), drawn);
+    }
+
     // The shape lets the mouse through to what lies beneath, and takes no focus.
     void theShapeTakesNoInput()
     {
