@@ -219,6 +219,9 @@ private slots:
             QCOMPARE(f.dir_pastas.List(-1), top);
             QCOMPARE(f.dir_pastas.List(1), QString());
             QCOMPARE(f.dir_pastas.List(-1000), QString());
+            // ListIndex only within its entries.
+            QCOMPARE(errorOf([&] { f.dir_pastas.setListIndex(1); }), 380);
+            QCOMPARE(errorOf([&] { f.dir_pastas.setListIndex(-1000); }), 380);
             // What it shows after all those moves: the way down to Path and its subfolder, each once.
             int wayDown = 0;
             while (!f.dir_pastas.List(-(wayDown + 1)).isEmpty())
