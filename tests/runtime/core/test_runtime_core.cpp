@@ -7,6 +7,8 @@
 #include "forms/units.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QFontMetrics>
 #include "testing/harness.h"
 #include "values/conversions.h"
@@ -48,6 +50,7 @@ public:
 
     int style = 0;
     QString title = u"Título"_qs;
+    QString prompt = u"Pergunta"_qs;
     int answer = 0;
     bool masked = false;
 
@@ -61,7 +64,7 @@ public:
     {
         rt::End();
     }
-    void cmd_box_Click() { answer = rt::MsgBox(u"Pergunta"_qs, style, title); }
+    void cmd_box_Click() { answer = rt::MsgBox(prompt, style, title); }
     void cmd_modes_Click()
     {
         rt::Err().Clear();
@@ -292,6 +295,22 @@ private slots:
         QCOMPARE(h.boxes()[0].title, u"Fixture"_qs);
         QCOMPARE(h.boxes()[0].icon, 48);
         QCOMPARE(h.boxes()[0].accessibleName, u"Pergunta"_qs);
+    }
+
+    // A prompt is shown as the text it is, marks and all, never read as markup.
+    void aPromptIsShownAsPlainText()
+    {
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.prompt = u"<b>Ana</b> & Cia"_qs;
+        bool plain = false;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& box) {
+            for (QLabel* l : box.findChildren<QLabel*>())
+                if (l->text() == f.prompt)
+                    plain = l->textFormat() == Qt::PlainText;
+        });
+        h.click(f.cmd_box);
+        QVERIFY(plain);
     }
 
     void inputBoxesGiveTheTypedTextOrNothing_data()
