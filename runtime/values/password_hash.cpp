@@ -52,14 +52,16 @@ const Sodium& sodium()
 class SecretBytes
 {
 public:
-    explicit SecretBytes(const QString& text) : bytes_(text.toUtf8()) {}
-    ~SecretBytes() { sodium().memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
+    // The library is bound before the bytes exist, so that wiping them cannot fail.
+    explicit SecretBytes(const QString& text) : library_(sodium()), bytes_(text.toUtf8()) {}
+    ~SecretBytes() { library_.memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
     const char* data() const { return bytes_.constData(); }
     unsigned long long size() const { return static_cast<unsigned long long>(bytes_.size()); }
 
 private:
+    const Sodium& library_;
     QByteArray bytes_;
 };
 
@@ -76,9 +78,9 @@ QString hashPassword(const QString& password, HashCost cost)
     const bool lowest = cost == HashCost::Lowest;
     char out[crypto_pwhash_STRBYTES];
     if (sodium().hash(out, secret.data(), secret.size(),
-                              lowest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              lowest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+                      lowest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      lowest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("out of memory while hashing the password");
     return QString::fromLatin1(out);
 }
@@ -90,7 +92,7 @@ bool isPasswordHash(const QString& setting)
         return false;
     // Reading the cost back proves the parameters parse; -1 means they do not.
     return sodium().needsRehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
 bool passwordMatches(const QString& setting, const QString& typed)
