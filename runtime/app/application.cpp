@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "app/first_show_exit.h"
+#include "app/folder_icon.h"
 #include "app/icon_pixels.h"
 #include "app/message_box.h"
 #include "controls/form.h"
@@ -78,7 +79,8 @@ private:
 };
 
 // The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
-// drawn only when the bar cannot show all its items: that one is read when drawn. A button in
+// drawn only when the bar cannot show all its items: that one is read when drawn. Folders are
+// drawn unless the user has an icon theme of their own. A button in
 // the graphical style has a flat face in its BackColor exactly (the toolkit's shading would
 // lighten a designed colour).
 class LookStyle : public QProxyStyle
@@ -107,6 +109,8 @@ public:
     {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        if ((which == SP_DirOpenIcon || which == SP_DirClosedIcon || which == SP_DirIcon) && !userHasIconTheme())
+            return drawnFolderIcon(which == SP_DirOpenIcon);
         return QProxyStyle::standardIcon(which, option, widget);
     }
 };

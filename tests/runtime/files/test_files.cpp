@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,6 +256,58 @@ private slots:
             QCOMPARE(f.dir_pastas.Path(), u"/"_qs);
         }
         QDir::setCurrent(previous);
+    }
+
+    // A folder list's pictures: the user's icon theme's folders when there is one, else folders
+    // of the runtime's own, an open one on the way down and a closed one for each subfolder.
+    void theFolderListShowsFolderPictures()
+    {
+        QTemporaryDir tmp, themesDir;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        QDir(top).mkpath("a");
+        const QString themes = themesDir.path();
+        QDir(themes).mkpath("Tema/16x16/places");
+        write(themes + "/Tema/index.theme",
+              "[Icon Theme]\nName=Tema\nDirectories=16x16/places\n\n[16x16/places]\nSize=16\nType=Fixed\n");
+        const auto solid = [&](const QString& name, QColor c) {
+            QImage im(16, 16, QImage::Format_ARGB32);
+            im.fill(c);
+            QVERIFY(im.save(themes + "/Tema/16x16/places/" + name + ".png"));
+        };
+        solid("folder", Qt::red);
+        solid("folder-open", Qt::blue);
+        const QString previousTheme = QIcon::themeName();
+        const QStringList previousPaths = QIcon::themeSearchPaths();
+
+        Harness h(fixture());
+        FrmPastas& f = h.form<FrmPastas>();
+        auto* shown = qobject_cast<QListWidget*>(f.dir_pastas.widget());
+        QVERIFY(shown);
+        const auto picture = [&](int row) {
+            return shown->item(row)->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto opaque = [](const QImage& im) {
+            int n = 0;
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    n += qAlpha(im.pixel(x, y)) == 255;
+            return n;
+        };
+        for (const QString& theme : {QString(), QIcon::fallbackThemeName()}) {
+            QIcon::setThemeName(theme);
+            f.dir_pastas.setPath(top);
+            const QImage open = picture(shown->count() - 2), closed = picture(shown->count() - 1);
+            QVERIFY2(opaque(open) > 60 && opaque(closed) > 60, qPrintable(theme));
+            QVERIFY(open != closed);
+        }
+        QIcon::setThemeSearchPaths({themes});
+        QIcon::setThemeName(u"Tema"_qs);
+        f.dir_pastas.setPath(top + "/a");
+        f.dir_pastas.setPath(top);
+        QCOMPARE(picture(shown->count() - 2).pixelColor(8, 8), QColor(Qt::blue));
+        QCOMPARE(picture(shown->count() - 1).pixelColor(8, 8), QColor(Qt::red));
+        QIcon::setThemeSearchPaths(previousPaths);
+        QIcon::setThemeName(previousTheme);
     }
 
     // An open dialog offers the filters in their order with FilterIndex's chosen; the one the
