@@ -115,7 +115,9 @@ bool faceInstalled(const QString& face)
     }
     auto it = known.find(face);
     if (it == known.end())
-        it = known.insert(face, QFontDatabase::hasFamily(face));
+        // The list of families is quick to read; only a name not in it (an alias) goes the long way.
+        it = known.insert(face, QFontDatabase::families().contains(face, Qt::CaseInsensitive) ||
+                                    QFontDatabase::hasFamily(face));
     return *it;
 }
 

@@ -4,6 +4,7 @@
 #include "values/regional_settings.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -168,6 +169,9 @@ private slots:
         QCOMPARE(s.lbl_title.Caption(), QStringLiteral("Relógio"));
         QCOMPARE(s.lbl_versão.Caption(), QStringLiteral("Version 1.0.0"));
         QVERIFY(!s.img_appico.picture().isNull());
+        // The icon the program carries, in each of its sizes, for the window and the taskbar.
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
         QVERIFY(s.lbl_considerações.Caption().endsWith(QStringLiteral("!!!")));
         // The clock keeps ticking while the about window is open.
         h.advance(1000);

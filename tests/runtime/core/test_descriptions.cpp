@@ -14,7 +14,7 @@ private slots:
           "kind": "Form", "name": "frm_a",
           "properties": { "Caption": "Á", "Width": 4095, "BackColor": "&H80000005&", "MaxButton": false },
           "controls": [
-            { "kind": "Label", "name": "lbl_x", "index": 2,
+            { "kind": "Label", "name": "lbl_x", "index": 32767,
               "properties": { "Font": { "Name": "Sans Serif", "Size": 8.25, "Bold": true }, "ForeColor": "&HfF" } },
             { "kind": "Label", "name": "lbl_x", "index": 0, "properties": { "BackColor": "&H1&" } },
             { "kind": "Menu", "name": "mnu_a", "controls": [ { "kind": "Menu", "name": "mnu_b" } ] }
@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(d.children[1].properties.value("BackColor").toUInt(), 0x1u);   // one digit
         QCOMPARE(d.properties.value("MaxButton").toBool(), false);
         QCOMPARE(d.children.size(), 3);
-        QCOMPARE(d.children[0].index.value_or(-1), short(2));
+        QCOMPARE(d.children[0].index.value_or(-1), short(32767)); // the highest index there is
         const auto font = d.children[0].properties.value("Font").value<rt::FontSpec>();
         QCOMPARE(font.size, 8.25);
         QVERIFY(font.bold);

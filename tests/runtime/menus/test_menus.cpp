@@ -233,14 +233,16 @@ private slots:
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
         f.txt_elemento(0).setTop(720);
+        f.txt_elemento(0).setWidth(2600);
+        f.txt_elemento(0).setHeight(900);
         f.txt_elemento(0).setText(u"mudado"_qs);
         rt::TextBox& novo = f.txt_elemento.Load(1);
         QCOMPARE(&f.txt_elemento(1), &novo);
         QCOMPARE(novo.Index(), short(1));
         QCOMPARE(novo.Left(), 1440);
         QCOMPARE(novo.Top(), 720);
-        QCOMPARE(novo.Width(), 2400);
-        QCOMPARE(novo.Height(), 615);
+        QCOMPARE(novo.Width(), 2600);
+        QCOMPARE(novo.Height(), 900);
         QVERIFY(novo.MultiLine());
         QCOMPARE(novo.ScrollBars(), 2);
         QVERIFY(!novo.Visible());
@@ -252,7 +254,7 @@ private slots:
         novo.setVisible(true);
         QVERIFY(novo.widget()->isVisible());
         QCOMPARE(novo.widget()->geometry(),
-                 QRect(pixels(1440, 2000), QSize(rt::twipsToPixels(2400), rt::twipsToPixels(615))));
+                 QRect(pixels(1440, 2000), QSize(rt::twipsToPixels(2600), rt::twipsToPixels(900))));
         // Typed text raises the array's Change with the new index; a screen reader finds an edit.
         h.click(novo.widget());
         h.type(u"x"_qs);
