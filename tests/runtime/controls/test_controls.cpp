@@ -22,6 +22,8 @@
 #include "testing/harness.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -150,6 +152,13 @@ public:
     void Form_KeyPress(short& KeyAscii) { log << u"KeyPress %1"_qs.arg(KeyAscii); }
     void Form_KeyDown(short& KeyCode, short Shift) { log << u"KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void Form_KeyUp(short& KeyCode, short Shift) { log << u"KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
+};
+
+// A form opened at its described place.
+class FrmManual : public rt::Form
+{
+public:
+    FrmManual() : rt::Form(u"frm_manual"_qs) {}
 };
 
 // One control of each kind that has a place on the form, each with its own place and settings.
@@ -648,6 +657,22 @@ private slots:
         QCOMPARE(raised, error);
         QCOMPARE(f.lst_nomes.ListIndex(), 1);
         QCOMPARE(f.txt_nome.MaxLength(), 0);
+    }
+
+    // Where a window opens: at its described place (StartUpPosition 0), centred on the screen (2).
+    void aWindowOpensWhereItsStartUpPositionSays()
+    {
+        {
+            Harness h(rt::Project{u"Manual"_qs, 1, 0, 0, {rt::formType<FrmManual>()}}, noon);
+            QWidget* w = h.form<FrmManual>().window();
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->pos(), QPoint(rt::twipsToPixels(1500), rt::twipsToPixels(1200)));
+        }
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        QWidget* w = h.form<FrmVazio>().window();
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((w->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(u"%1,%2"_qs.arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
     }
 
     // A form's Width and Height from code size its window.
