@@ -79,7 +79,8 @@ private:
 };
 
 // The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
-// drawn only when the bar cannot show all its items: that one is read when drawn. Folders are
+// drawn only when the bar cannot show all its items, and every child window for the pictures of
+// its window menu, drawn only when that menu opens: those are read when drawn. Folders are
 // drawn unless the user has an icon theme of their own. A button in
 // the graphical style has a flat face in its BackColor exactly (the toolkit's shading would
 // lighten a designed colour).
@@ -107,7 +108,8 @@ public:
     }
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton ||
+            (which >= SP_TitleBarMenuButton && which <= SP_TitleBarContextHelpButton))
             return QIcon(new DeferredStandardIcon(baseStyle(), which));
         if ((which == SP_DirOpenIcon || which == SP_DirClosedIcon || which == SP_DirIcon) && !userHasIconTheme())
             return drawnFolderIcon(which == SP_DirOpenIcon);
