@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QFontMetrics>
 #include "testing/harness.h"
+#include "values/clock.h"
 #include "values/conversions.h"
 #include "values/regional_settings.h"
 
@@ -134,6 +136,29 @@ private slots:
         QVERIFY(rt::Application::loadedForms().empty());
         h.advance(2000);
         QCOMPARE(ticks, 1); // no further events
+    }
+
+    // On the system's clock a timer is the toolkit's: running while Enabled with an Interval
+    // above 0, at that interval, each of its timeouts one Timer event.
+    void aTimerOnTheSystemClockRunsAtItsInterval()
+    {
+        Harness h(fixtureProject());
+        rt::Clock::setSystem();
+        FrmFixture& f = rt::Application::newInstance<FrmFixture>();
+        auto* timer = f.tmr_conta.findChild<QTimer*>();
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+        f.tmr_conta.setEnabled(false);
+        QVERIFY(!timer->isActive());
+        f.tmr_conta.setEnabled(true);
+        f.tmr_conta.setInterval(0);
+        QVERIFY(!timer->isActive());
+        f.tmr_conta.setInterval(250);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 250);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCOMPARE(ticks, 1);
     }
 
     // A timer goes on firing while a box is open; one that ends the program takes the box with

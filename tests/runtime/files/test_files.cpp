@@ -2,7 +2,9 @@
 #include "controls/dir_list_box.h"
 #include "controls/drive_list_box.h"
 #include "controls/file_list_box.h"
+#include "controls/image.h"
 #include "controls/picture.h"
+#include "controls/picture_box.h"
 #include "controls/standard_dialog.h"
 #include "testing/harness.h"
 
@@ -36,6 +38,14 @@ public:
 };
 
 rt::Project fixture() { return {u"Pastas"_qs, 1, 0, 0, {rt::formType<FrmPastas>()}}; }
+
+class FrmFiguras : public rt::Form
+{
+public:
+    FrmFiguras() : rt::Form(u"frm_figuras"_qs) {}
+    rt::Image& img_figura = control<rt::Image>(u"img_figura"_qs);
+    rt::PictureBox& pic_figura = control<rt::PictureBox>(u"pic_figura"_qs);
+};
 
 void write(const QString& path, const QByteArray& bytes)
 {
@@ -109,6 +119,27 @@ private slots:
         const rt::Picture p = rt::LoadPicture(QString(path).replace('/', '\\'));
         QVERIFY(!p.isNull());
         QCOMPARE(p.naturalSize(), format.isEmpty() ? QSize(1, 1) : QSize(7, 5));
+    }
+
+    // A picture named in a description, from the current folder, is shown by an image and by a
+    // picture box alike.
+    void aDescribedPictureIsShown()
+    {
+        QTemporaryDir tmp;
+        QImage image(7, 5, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(tmp.path() + "/figura.bmp", "BMP"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        {
+            Harness h({u"Figuras"_qs, 1, 0, 0, {rt::formType<FrmFiguras>()}});
+            FrmFiguras& f = h.form<FrmFiguras>();
+            QCOMPARE(f.img_figura.picture().naturalSize(), QSize(7, 5));
+            QCOMPARE(f.pic_figura.picture().naturalSize(), QSize(7, 5));
+            const QImage shown = f.pic_figura.widget()->grab().toImage();
+            QCOMPARE(shown.pixelColor(3, 2), QColor(Qt::green));
+        }
+        QDir::setCurrent(previous);
     }
 
     void loadPictureErrors_data()
