@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QFontMetrics>
@@ -124,6 +126,26 @@ private slots:
         QVERIFY(f.Visible());
         h.advance(500);
         QCOMPARE(ticks, 1);
+    }
+
+    // A program's window icon is the suite's icon, in each of its sizes, pixel for pixel.
+    void theWindowIconIsTheSuitesIcon()
+    {
+        Harness h(fixtureProject());
+        const QIcon icon = QApplication::windowIcon();
+        for (int size : {16, 32, 48, 64}) {
+            const QImage file(QStringLiteral(ICON_DIR "/icon-%1.png").arg(size));
+            QVERIFY(!file.isNull());
+            const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(shown.size(), QSize(size, size));
+            const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage b = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            int differing = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    differing += a.pixel(x, y) != b.pixel(x, y);
+            QCOMPARE(differing, 0);
+        }
     }
 
     void theEndOperationClosesEverythingAtOnce()
