@@ -222,6 +222,14 @@ private slots:
                         }
                 QVERIFY2(std::abs(edge - (top + bottom) / 2) <= 2,
                          qPrintable(u"edge at %1, caption from %2 to %3"_qs.arg(edge).arg(top).arg(bottom)));
+                // The caption stands in from the left, so that the edge shows on both sides of it:
+                // above the edge, nothing is drawn near the left side.
+                int leftmost = image.width();
+                for (int y = top; y < edge; ++y)
+                    for (int x = 0; x < leftmost; ++x)
+                        if (image.pixelColor(x, y) != inside)
+                            leftmost = x;
+                QVERIFY2(leftmost >= 5 && leftmost < 12, qPrintable(u"caption from column %1"_qs.arg(leftmost)));
             } else {
                 QCOMPARE(outline, 0);
             }
