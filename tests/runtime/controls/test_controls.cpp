@@ -1536,6 +1536,7 @@ private slots:
         QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << 106 << 0 << 0;
         QTest::newRow("keypad +") << int(Qt::Key_Plus) << keypad << 107 << 0 << 0;
         QTest::newRow("keypad -") << int(Qt::Key_Minus) << keypad << 109 << 0 << 0;
+        QTest::newRow("keypad separator") << int(Qt::Key_Comma) << keypad << 108 << 0 << 0;
         QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << 110 << 0 << 0;
         QTest::newRow("keypad /") << int(Qt::Key_Slash) << keypad << 111 << 0 << 0;
         QTest::newRow("keypad 7 without Num Lock") << int(Qt::Key_Home) << keypad << 36 << 0 << 0;
@@ -1543,6 +1544,7 @@ private slots:
         QTest::newRow("minus") << int(Qt::Key_Minus) << none << 189 << 0 << 0;
         QTest::newRow("Shift+1 gives !") << int(Qt::Key_Exclam) << shift << 49 << 1 << 1;
         QTest::newRow("Shift+0 gives )") << int(Qt::Key_ParenRight) << shift << 48 << 1 << 1;
+        QTest::newRow("Shift+9 gives (") << int(Qt::Key_ParenLeft) << shift << 57 << 1 << 1;
         QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
         QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
@@ -1568,6 +1570,7 @@ private slots:
             {"Up", Qt::Key_Up, 38},              {"Right", Qt::Key_Right, 39},       {"Down", Qt::Key_Down, 40},
             {"Print", Qt::Key_Print, 44},        {"Insert", Qt::Key_Insert, 45},     {"Menu", Qt::Key_Menu, 93},
             {"Num Lock", Qt::Key_NumLock, 144},  {"Scroll Lock", Qt::Key_ScrollLock, 145},
+            {"left logo key", Qt::Key_Super_L, 91}, {"right logo key", Qt::Key_Super_R, 92},
         };
         for (const auto& k : namedKeys)
             QTest::addRow("%s", k.name) << int(k.key) << none << k.code << 0 << 0;
