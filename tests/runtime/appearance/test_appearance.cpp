@@ -557,6 +557,108 @@ private slots:
         QCOMPARE(image.pixelColor(spot) != rt::colourFromValue(0x00800000), drawn);
     }
 
+    // Each FillStyle fills the figure with its own pattern of lines, as the user tells them apart:
+    // rows or columns filled from side to side, and lines running up or down to the right.
+    void eachFillStyleDrawsItsPattern_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("rows");    // whole rows filled
+        QTest::addColumn<bool>("columns"); // whole columns filled
+        QTest::addColumn<int>("slant");    // 1 lines rising to the right, -1 falling, 2 both, 0 none
+        QTest::newRow("horizontal lines") << 2 << true << false << 0;
+        QTest::newRow("vertical lines") << 3 << false << true << 0;
+        QTest::newRow("upward diagonal") << 4 << false << false << 1;
+        QTest::newRow("downward diagonal") << 5 << false << false << -1;
+        QTest::newRow("cross") << 6 << true << true << 0;
+        QTest::newRow("diagonal cross") << 7 << false << false << 2;
+    }
+    void eachFillStyleDrawsItsPattern()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, rows);
+        QFETCH(bool, columns);
+        QFETCH(int, slant);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        s.setFillColor(0x0000FFFF);
+        s.setFillStyle(style);
+        h.processEvents();
+        const QImage image = seen(s.widget());
+        const QRect inside(20, 20, 160, 60);
+        const auto filled = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::yellow); };
+        int fullRows = 0, fullColumns = 0, rising = 0, falling = 0, any = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            int n = 0;
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                n += filled(x, y);
+                if (filled(x, y)) {
+                    ++any;
+                    rising += filled(x + 1, y - 1) && !filled(x + 1, y + 1);
+                    falling += filled(x + 1, y + 1) && !filled(x + 1, y - 1);
+                }
+            }
+            fullRows += n == inside.width();
+        }
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            int n = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                n += filled(x, y);
+            fullColumns += n == inside.height();
+        }
+        const QString figures = u"rows %1, columns %2, rising %3, falling %4 of %5"_qs.arg(fullRows).arg(fullColumns)
+                                    .arg(rising).arg(falling).arg(any);
+        QVERIFY2(any > 0 && any < inside.width() * inside.height() / 2, qPrintable(figures));
+        QVERIFY2((fullRows > 0) == rows && (fullColumns > 0) == columns, qPrintable(figures));
+        const int slanted = (rising > any / 3 ? 1 : 0) + (falling > any / 3 ? 2 : 0);
+        QVERIFY2(slanted == (slant == 1 ? 1 : slant == -1 ? 2 : slant == 2 ? 3 : 0), qPrintable(figures));
+    }
+
+    // Each BorderStyle draws its outline in its own rhythm of dashes (D) and dots (d).
+    void eachBorderStyleDrawsItsLine_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("rhythm");
+        QTest::newRow("solid") << 1 << u"D"_qs;
+        QTest::newRow("dash") << 2 << u"D"_qs;
+        QTest::newRow("dot") << 3 << u"d"_qs;
+        QTest::newRow("dash-dot") << 4 << u"Dd"_qs;
+        QTest::newRow("dash-dot-dot") << 5 << u"Ddd"_qs;
+    }
+    void eachBorderStyleDrawsItsLine()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, rhythm);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::ShapeControl& s = f.shp_larga;
+        s.setBorderWidth(3);
+        s.setBorderStyle(style);
+        h.processEvents();
+        const QImage image = seen(s.widget());
+        // The runs of the outline along the middle of the top edge.
+        QList<int> runs;
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, 1) == QColor(Qt::red)) {
+                ++run;
+            } else if (run) {
+                runs << run;
+                run = 0;
+            }
+        }
+        if (run)
+            runs << run;
+        if (style == 1) {
+            QCOMPARE(runs, QList<int>{image.width()});
+            return;
+        }
+        QString seenRhythm;
+        for (int i = 1; i + 1 < runs.size(); ++i) // the runs at the corners may be cut
+            seenRhythm += runs[i] >= 10 ? u'D' : u'd';
+        QVERIFY2(seenRhythm.size() >= 6 && rhythm.repeated(40).contains(seenRhythm), qPrintable(seenRhythm));
+    }
+
     // The shape lets the mouse through to what lies beneath, and takes no focus.
     void theShapeTakesNoInput()
     {
