@@ -330,6 +330,9 @@ private slots:
             const QImage open = picture(shown->count() - 2), closed = picture(shown->count() - 1);
             QVERIFY2(opaque(open) > 60 && opaque(closed) > 60, qPrintable(theme));
             QVERIFY(open != closed);
+            // A folder has its back and tab filled, not only its front.
+            QCOMPARE(qAlpha(open.pixel(3, 4)), 255);
+            QCOMPARE(qAlpha(closed.pixel(3, 4)), 255);
         }
         QIcon::setThemeSearchPaths({themes});
         QIcon::setThemeName(u"Tema"_qs);

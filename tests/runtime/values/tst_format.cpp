@@ -234,6 +234,7 @@ private slots:
         QTest::newRow("quoted literal") << br << rt::Value(1234.5) << "\"R$\" #,##0.00" << "R$ 1.234,50";
         QTest::newRow("unit after number") << br << rt::Value(3) << "0 \"dias\"" << "3 dias";
         QTest::newRow("escaped placeholder") << br << rt::Value(7) << "\\#0" << "#7";
+        QTest::newRow("a backslash ending the format") << br << rt::Value(7) << "0\\" << "7";
         QTest::newRow("semicolon in quotes") << br << rt::Value(-7) << "\"a;b\"0" << "-a;b7";
         QTest::newRow("fraction placeholders only") << br << rt::Value(5.5) << ".00" << "5,50";
         QTest::newRow("large number") << br << rt::Value(1e20) << "0" << "100000000000000000000";
