@@ -16,6 +16,7 @@
 #include "forms/units.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace rt {
@@ -45,11 +47,38 @@ void ClientArea::resizeEvent(QResizeEvent* event)
         form->clientResizedByUser(size());
 }
 
+namespace {
+// Assistive technology reads a form's window as a window, named by its caption.
+QAccessibleInterface* formWindowAccessible(const QString&, QObject* object)
+{
+    if (auto* w = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
 FormWindow::FormWindow(Form* form) : form_(form), client_(new ClientArea(this))
 {
-    setCentralWidget(client_);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(formWindowAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
     client_->setAutoFillBackground(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QMenuBar* FormWindow::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

@@ -4,7 +4,7 @@
 #include "controls/control_array.h"
 #include "controls/picture.h"
 
-#include <QMainWindow>
+#include <QWidget>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -40,13 +40,16 @@ private:
     QSize designed_;
 };
 
-// The top-level window of a form; its central widget is the client area.
-class FormWindow : public QMainWindow
+// A form's window: its menu bar, made when the form first has a menu, above its client area.
+// A plain window with a layout: the toolkit's main window brings docks and toolbars that no
+// form has, and costs each program a sixth of a megabyte more to start.
+class FormWindow : public QWidget
 {
 public:
     explicit FormWindow(Form* form);
     ClientArea* client() const { return client_; }
     Form* form() const { return form_; }
+    QMenuBar* menuBar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +58,7 @@ private:
     friend class Form;
     Form* form_;
     ClientArea* client_;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 // A form: the window, its controls, its menus. Each program's form is a subclass with its

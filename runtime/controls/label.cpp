@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -117,8 +116,8 @@ void Label::setDragMode(int mode)
 void Label::dragStarted(QPoint at)
 {
     QWidget* area = label_->window();
-    if (auto* main = qobject_cast<QMainWindow*>(area); main && main->centralWidget())
-        area = main->centralWidget();
+    if (auto* formWindow = dynamic_cast<FormWindow*>(area))
+        area = formWindow->client();
     delete outline_;
     outline_ = new DragOutline(area);
     outline_->setGeometry(QRect(label_->mapTo(area, QPoint(0, 0)), label_->size()));

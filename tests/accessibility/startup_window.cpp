@@ -100,6 +100,11 @@ private slots:
             ++windows;
             QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f->window());
             QVERIFY(window);
+            // The window itself is read as a window, by its caption.
+            if (f->window()->isWindow()) {
+                QVERIFY2(window->role() == QAccessible::Window, qPrintable(u"%1: role %2"_qs.arg(f->Name()).arg(window->role())));
+                QCOMPARE(window->text(QAccessible::Name), f->window()->windowTitle());
+            }
             QHash<QObject*, QAccessibleInterface*> found;
             collect(window, found);
             for (rt::Control* c : f->controls()) {
