@@ -141,6 +141,23 @@ private slots:
             }
         QVERIFY(yellow > 0);
         QCOMPARE(white, 0);
+        // And in its font: at 24 points the line's glyphs stand twice as tall or more.
+        const auto inkHeight = [&] {
+            const QImage shown = h.grabClient(f);
+            int top = -1, bottom = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                if (inkIn(shown, QRect(0, y, 150, 1), Qt::yellow) > 0) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            return top < 0 ? 0 : bottom - top + 1;
+        };
+        const int small = inkHeight();
+        f.Cls();
+        f.setFontSize(24);
+        h.click(f.cmd_escrever);
+        QVERIFY2(inkHeight() >= 2 * small, qPrintable(u"%1 against %2"_qs.arg(inkHeight()).arg(small)));
     }
 
     // Lines past the bottom edge are not seen, and printing goes on.
