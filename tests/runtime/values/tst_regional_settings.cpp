@@ -24,20 +24,27 @@ private slots:
         QTest::addColumn<QString>("sunday");
         QTest::addColumn<QString>("december");
         QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("shortDate");
+        QTest::addColumn<QString>("longDate");
         QTest::newRow("pt_BR") << "pt_BR" << QChar(u',') << QChar(u'.') << "R$" << true << true << DateOrder::DayMonthYear
-                               << QChar(u'/') << "hh:nn:ss" << "domingo" << "dezembro" << "dez";
+                               << QChar(u'/') << "hh:nn:ss" << "domingo" << "dezembro" << "dez"
+                               << "dd/mm/yyyy" << "dddd, d \"de\" mmmm \"de\" yyyy";
         QTest::newRow("pt_BR with encoding") << "pt_BR.UTF-8" << QChar(u',') << QChar(u'.') << "R$" << true << true
                                              << DateOrder::DayMonthYear << QChar(u'/') << "hh:nn:ss" << "domingo"
-                                             << "dezembro" << "dez";
+                                             << "dezembro" << "dez" << "dd/mm/yyyy"
+                                             << "dddd, d \"de\" mmmm \"de\" yyyy";
         QTest::newRow("en_US") << "en_US" << QChar(u'.') << QChar(u',') << "$" << true << false << DateOrder::MonthDayYear
-                               << QChar(u'/') << "h:nn:ss AM/PM" << "Sunday" << "December" << "Dec";
+                               << QChar(u'/') << "h:nn:ss AM/PM" << "Sunday" << "December" << "Dec"
+                               << "m/d/yyyy" << "dddd, mmmm d, yyyy";
         QTest::newRow("C") << "C" << QChar(u'.') << QChar(u',') << "\u00a4" << true << false << DateOrder::YearMonthDay
-                           << QChar(u'-') << "hh:nn:ss" << "Sunday" << "December" << "Dec";
+                           << QChar(u'-') << "hh:nn:ss" << "Sunday" << "December" << "Dec" << "yyyy-mm-dd"
+                           << "dddd, d mmmm yyyy";
         QTest::newRow("POSIX is C") << "POSIX" << QChar(u'.') << QChar(u',') << "\u00a4" << true << false
-                                    << DateOrder::YearMonthDay << QChar(u'-') << "hh:nn:ss" << "Sunday" << "December" << "Dec";
+                                    << DateOrder::YearMonthDay << QChar(u'-') << "hh:nn:ss" << "Sunday" << "December" << "Dec"
+                                    << "yyyy-mm-dd" << "dddd, d mmmm yyyy";
         QTest::newRow("de_DE from its own data") << "de_DE" << QChar(u',') << QChar(u'.') << "\u20ac" << false << true
                                                  << DateOrder::DayMonthYear << QChar(u'.') << "hh:nn:ss" << "Sonntag"
-                                                 << "Dezember" << "Dez";
+                                                 << "Dezember" << "Dez" << "dd.mm.yyyy" << "dddd, d. mmmm yyyy";
     }
     void locales()
     {
@@ -54,6 +61,8 @@ private slots:
         QTEST(s.dayNames[0], "sunday");
         QTEST(s.monthNames[11], "december");
         QTEST(s.shortMonthNames[11], "dec");
+        QTEST(s.shortDateFormat, "shortDate");
+        QTEST(s.longDateFormat, "longDate");
     }
 
     // LC_ALL wins; otherwise each category has its own variable; LANG is the fallback.
