@@ -242,6 +242,12 @@ private slots:
         QTest::newRow("Yes/No/Cancel, no") << 3 + 32 << "Não" << QStringList{"Sim", "Não", "Cancelar"} << 32 << 7;
         QTest::newRow("Yes/No, yes") << 4 + 48 << "Sim" << QStringList{"Sim", "Não"} << 48 << 6;
         QTest::newRow("information") << 64 << "OK" << QStringList{"OK"} << 64 << 1;
+        const QStringList abortRetryIgnore{"Anular", "Repetir", "Ignorar"}, retryCancel{"Repetir", "Cancelar"};
+        QTest::newRow("Abort/Retry/Ignore, abort") << 2 + 16 << "Anular" << abortRetryIgnore << 16 << 3;
+        QTest::newRow("Abort/Retry/Ignore, retry") << 2 << "Repetir" << abortRetryIgnore << 0 << 4;
+        QTest::newRow("Abort/Retry/Ignore, ignore") << 2 << "Ignorar" << abortRetryIgnore << 0 << 5;
+        QTest::newRow("Retry/Cancel, retry") << 5 + 48 << "Repetir" << retryCancel << 48 << 4;
+        QTest::newRow("Retry/Cancel, cancel") << 5 << "Cancelar" << retryCancel << 0 << 2;
     }
 
     void messageBoxesAnswerWithTheirCodes()
@@ -287,6 +293,11 @@ private slots:
         QTest::newRow("Yes/No/Cancel, Enter") << "pt_BR" << 51 << QStringList{"Enter"} << yesNoCancel << 6;
         QTest::newRow("Yes/No refuses Esc") << "pt_BR" << 4 << QStringList{"Esc", "Sim"} << yesNo << 6;
         QTest::newRow("Yes/No refuses the close box") << "pt_BR" << 36 << QStringList{"close", "Sim"} << yesNo << 6;
+        QTest::newRow("Abort/Retry/Ignore refuses Esc")
+            << "pt_BR" << 2 << QStringList{"Esc", "Ignorar"} << QStringList{"Anular", "Repetir", "Ignorar"} << 5;
+        QTest::newRow("Retry/Cancel, Esc") << "pt_BR" << 5 << QStringList{"Esc"} << QStringList{"Repetir", "Cancelar"} << 2;
+        QTest::newRow("en Abort/Retry/Ignore, Retry")
+            << "en_US" << 2 << QStringList{"Retry"} << QStringList{"Abort", "Retry", "Ignore"} << 4;
         QTest::newRow("en OK/Cancel, Cancel") << "en_US" << 1 << QStringList{"Cancel"} << QStringList{"OK", "Cancel"} << 2;
         QTest::newRow("en Yes/No/Cancel, Yes")
             << "en_US" << 51 << QStringList{"Yes"} << QStringList{"Yes", "No", "Cancel"} << 6;
