@@ -98,20 +98,6 @@ void MDIForm::attach(Form& child)
     QObject::connect(w, &QWidget::windowTitleChanged, parent, [parent] { parent->refreshWindowList(); });
 }
 
-void MDIForm::detach(Form& child)
-{
-    QMdiSubWindow* frame = child.mdiFrame_;
-    if (!frame)
-        return;
-    frame->hide();
-    // Out of the parent's list at once: the frame itself goes with the form.
-    if (QMdiArea* area = frame->mdiArea())
-        area->removeSubWindow(frame);
-    for (Form* f : Application::loadedForms())
-        if (auto* p = dynamic_cast<MDIForm*>(f))
-            p->refreshWindowList();
-}
-
 void MDIForm::show(Form& child)
 {
     QMdiSubWindow* frame = child.mdiFrame_;

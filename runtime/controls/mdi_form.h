@@ -34,10 +34,10 @@ public:
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* frameOf(const Form& child) const;
 
-    // The runtime's side of a child form: put into the parent as it loads, shown inside it.
+    // The runtime's side of a child form: put into the parent as it loads, shown inside it (its
+    // frame goes with it when it unloads).
     static void attach(Form& child);
     static void show(Form& child);
-    static void detach(Form& child);
 
 protected:
     void geometryChanged() override;
