@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QIcon>
@@ -387,6 +388,25 @@ private slots:
         QCOMPARE((QList<bool>{d.FontBold(), d.FontItalic(), d.FontUnderline(), d.FontStrikethru()}),
                  (QList<bool>{true, true, true, true}));
         QCOMPARE(d.FontSize(), 14.0f);
+    }
+
+    // A dialog described with a font and a colour opens on them.
+    void aDescribedDialogOpensOnItsFontAndColour()
+    {
+        Harness h(fixture());
+        auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_fonte"_qs);
+        QCOMPARE(d.Flags(), 2);
+        QFont shown;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { shown = static_cast<QFontDialog&>(dialog).currentFont(); });
+        d.ShowFont();
+        QCOMPARE(shown.family(), u"Liberation Serif"_qs);
+        QCOMPARE(shown.pointSizeF(), 12.0);
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic()}), (QList<bool>{true, true}));
+        QColor colour;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { colour = static_cast<QColorDialog&>(dialog).currentColor(); });
+        d.ShowColor();
+        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
     // Saving over a file that exists asks first only under Flags 2.
