@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(rt::DriveListBox::driveOf(top + "/com espaçoso", drives), QStringLiteral("/"));
     }
 
+    // Drive from code chooses a drive of the list, or the drive that holds a folder; one that is
+    // not there is error 68 and leaves the choice as it was.
+    void theDriveIsChosenFromCode()
+    {
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        QDir(top).mkpath("disco/fotos");
+        write(top + "/mounts", QStringLiteral("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                              "5 1 8:2 / %1/disco rw - ext4 /dev/sdb1 rw\n")
+                                   .arg(top)
+                                   .toUtf8());
+        rt::DriveListBox::setMountTable(top + "/mounts");
+        {
+            Harness h(fixture());
+            auto& d = h.form<FrmPastas>().control<rt::DriveListBox>(u"drv_unidade"_qs);
+            d.setDrive(top + "/disco");
+            QCOMPARE(d.Drive(), top + "/disco");
+            QCOMPARE(d.ListIndex(), 1);
+            d.setDrive(u"/"_qs);
+            QCOMPARE(d.ListIndex(), 0);
+            d.setDrive(top + "/disco/fotos");
+            QCOMPARE(d.Drive(), top + "/disco");
+            QCOMPARE(errorOf([&] { d.setDrive(u"Q:"_qs); }), 68);
+            QCOMPARE(d.Drive(), top + "/disco");
+        }
+        rt::DriveListBox::setMountTable(QString());
+    }
+
     void theFolderListRaisesChangeAndRefusesWhatCannotBeRead()
     {
         QTemporaryDir tmp;
