@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
+#include <cstring>
+#include <mutex>
 
 namespace rt {
 
@@ -78,6 +80,29 @@ private:
     bool loaded_ = false;
 };
 
+// The toolkit's own texts in Portuguese, read when a control first asks for one (a text box's
+// edit menu, a dialog's buttons), which most starts never do.
+class ControlTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        // Asked by the toolkit whenever the language changes; Portuguese reads left to right.
+        if (std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0)
+            return QStringLiteral("LTR");
+        std::call_once(loaded_, [this] {
+            (void)texts_.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        return texts_.translate(context, source, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    mutable std::once_flag loaded_;
+    mutable QTranslator texts_;
+};
+
 // The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
 // drawn only when the bar cannot show all its items, and every child window for the pictures of
 // its window menu, drawn only when that menu opens: those are read when drawn. Folders are
@@ -130,9 +155,8 @@ void Application::setUpLook()
     // bring of their own (a text box's edit menu).
     static QTranslator* controlTexts = nullptr;
     if (!controlTexts) {
-        controlTexts = new QTranslator(qApp);
-        if (controlTexts->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(controlTexts);
+        controlTexts = new ControlTexts(qApp);
+        QApplication::installTranslator(controlTexts);
     }
 }
 
