@@ -861,6 +861,11 @@ private slots:
         QCOMPARE(combo.List(0), u"Angico"_qs);
         QCOMPARE(combo.Text(), u"braúna"_qs);
         QCOMPARE(static_cast<QComboBox*>(combo.widget())->currentText(), u"braúna"_qs);
+        // Locked: its text part takes no typing.
+        focus(h, combo);
+        h.type(u"x"_qs);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(combo.Text(), u"braúna"_qs);
 
         auto& mascara = f.control<rt::MaskedEdit>(u"msk_solta"_qs);
         QCOMPARE(mascara.InputMask(), u"##-##"_qs);
