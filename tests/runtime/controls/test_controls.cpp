@@ -864,7 +864,9 @@ private slots:
         // Locked: its text part takes no typing.
         focus(h, combo);
         h.type(u"x"_qs);
-        h.key(Qt::Key_Backspace);
+        QCOMPARE(combo.Text(), u"braúna"_qs);
+        h.key(Qt::Key_Home);
+        h.key(Qt::Key_Delete);
         QCOMPARE(combo.Text(), u"braúna"_qs);
 
         auto& mascara = f.control<rt::MaskedEdit>(u"msk_solta"_qs);
