@@ -236,6 +236,7 @@ private slots:
         QTest::newRow("escaped placeholder") << br << rt::Value(7) << "\\#0" << "#7";
         QTest::newRow("a backslash ending the format") << br << rt::Value(7) << "0\\" << "7";
         QTest::newRow("semicolon in quotes") << br << rt::Value(-7) << "\"a;b\"0" << "-a;b7";
+        QTest::newRow("sections after quotes") << br << rt::Value(-7) << "\"mais \"0;\"menos \"0" << "menos 7";
         QTest::newRow("fraction placeholders only") << br << rt::Value(5.5) << ".00" << "5,50";
         QTest::newRow("large number") << br << rt::Value(1e20) << "0" << "100000000000000000000";
         QTest::newRow("output longer than the stack buffer") << br << rt::Value(1e300) << "0" << "1" + QString(300, u'0');
