@@ -1372,10 +1372,13 @@ private slots:
             QCOMPARE(number, 381);
         }
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, c.RemoveItem(1));
-        // Clear empties the list and the text part.
+        c.AddItem(u"Caruaru"_qs);
+        QCOMPARE(c.NewIndex(), 1);
+        // Clear empties the list and the text part; no entry is the newest.
         c.setText(u"Olinda"_qs);
         c.Clear();
         QCOMPARE(c.ListCount(), 0);
+        QCOMPARE(c.NewIndex(), -1);
         QCOMPARE(c.Text(), QString());
         QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), QString());
     }
