@@ -127,6 +127,7 @@ private slots:
         row("everything selected and erased", "2512{ALL}{BS}", "__/__/____", 0, 5);
         row("a digit over a selection", "2512{ALL}9", "9_/__/____", 1, 5);
         row("a selection back over the literal", "251{SHIFT-LEFT}{SHIFT-LEFT}{DEL}", "25/__/____", 3, 4);
+        row("a digit over the selected literal goes after it", "25{SHIFT-LEFT}9", "25/9_/____", 4, 3);
         row("a letter over a selection keeps it", "2512{ALL}x", "25/12/____", 0, 4, {"EntryError x 0"});
         row("undo is no way round the mask", "25{UNDO}", "25/__/____", 3, 2);
     }
