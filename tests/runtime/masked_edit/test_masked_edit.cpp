@@ -200,6 +200,18 @@ private slots:
         QCOMPARE(m.Member(u"PromptCharacter"_qs).toText(), u"_"_qs);
     }
 
+    // What an input method commits goes through the mask as typed keys do: a digit takes its
+    // place, a composed letter is an EntryError.
+    void composedTextGoesThroughTheMask()
+    {
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        h.compose(u"2"_qs);
+        h.compose(u"ã"_qs);
+        QCOMPARE(f.msk_data.Text(), u"2_/__/____"_qs);
+        QCOMPARE(f.log.filter(u"EntryError"_qs), QStringList{u"EntryError ã 1"_qs});
+    }
+
     // A literal first: the caret starts after it, and another prompt character shows.
     void aMaskThatStartsWithALiteral()
     {
