@@ -3,6 +3,8 @@
 #include "testing/harness.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <QLineEdit>
 
 rt::Project programProject();
@@ -122,6 +124,11 @@ private slots:
         h.accessKey(u't');
         QVERIFY(f.opt_avista.Value());
         QVERIFY(!f.opt_aprazo.Value());
+        // Alt+Z as a keyboard may send it, with no text of its own, is the same key.
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Z, QString(), Qt::AltModifier);
+        h.processEvents();
+        QVERIFY(f.opt_aprazo.Value());
+        h.accessKey(u't');
         h.accessKey(u'e');
         QCOMPARE(h.focusControl(), &f.txt_nomecliente);
         QVERIFY(f.opt_avista.Value()); // the name's key leaves the choice alone
