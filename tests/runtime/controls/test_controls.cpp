@@ -551,6 +551,23 @@ private slots:
         QCOMPARE(nameOf(h.focusControl()), QStringLiteral("txt_notas"));
     }
 
+    // A control with TabStop false is passed over by Tab and Shift+Tab, and still takes the focus
+    // by a click.
+    void tabPassesOverAControlWithoutATabStop()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QVERIFY(f.chk_negrito.TabStop());
+        f.chk_negrito.setTabStop(false);
+        focus(h, f.chk_lembrar);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("lst_nomes"));
+        h.key(Qt::Key_Backtab);
+        QCOMPARE(nameOf(h.focusControl()), QStringLiteral("chk_lembrar"));
+        h.click(f.chk_negrito);
+        QCOMPARE(h.focusControl(), &f.chk_negrito);
+    }
+
     void theGroupStopIsItsChosenButton()
     {
         Harness h(fixture(), noon);
@@ -861,6 +878,7 @@ private slots:
         QCOMPARE(combo.List(0), u"Angico"_qs);
         QCOMPARE(combo.Text(), u"braúna"_qs);
         QCOMPARE(static_cast<QComboBox*>(combo.widget())->currentText(), u"braúna"_qs);
+        QVERIFY(!combo.TabStop());
         // Locked: its text part takes no typing.
         focus(h, combo);
         h.type(u"x"_qs);
