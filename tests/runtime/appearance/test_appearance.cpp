@@ -36,6 +36,7 @@ public:
     rt::Label& lbl_titulo = control<rt::Label>(u"lbl_titulo"_qs);
     rt::Label& lbl_arrasta = control<rt::Label>(u"lbl_arrasta"_qs);
     rt::Label& lbl_parada = control<rt::Label>(u"lbl_parada"_qs);
+    rt::Label& lbl_quebra = control<rt::Label>(u"lbl_quebra"_qs);
     rt::TextBox& txt_texto = control<rt::TextBox>(u"txt_texto"_qs);
     rt::Frame& fra_grupo = control<rt::Frame>(u"fra_grupo"_qs);
     rt::Frame& fra_solto = control<rt::Frame>(u"fra_solto"_qs);
@@ -234,6 +235,22 @@ private slots:
                 QCOMPARE(outline, 0);
             }
         }
+    }
+
+    // A label with WordWrap and AutoSize keeps its width and grows down to hold its lines.
+    void aWrappingLabelGrowsDown()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::Label& l = f.lbl_quebra;
+        const int line = rt::pixelsToTwips(QFontMetrics(l.widget()->font()).height());
+        l.setCaption(u"ok"_qs);
+        QCOMPARE(l.Width(), 1500);
+        QVERIFY2(l.Height() < 2 * line, qPrintable(QString::number(l.Height())));
+        l.setCaption(u"uma legenda longa que não cabe numa linha só"_qs);
+        QCOMPARE(l.Width(), 1500);
+        QVERIFY2(l.Height() >= 2 * line, qPrintable(u"%1 against a line of %2"_qs.arg(l.Height()).arg(line)));
+        QCOMPARE(l.widget()->size(), QSize(rt::twipsToPixels(1500), rt::twipsToPixels(l.Height())));
     }
 
     // A label's caption starts at its top left, however tall the label is.
