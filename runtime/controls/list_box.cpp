@@ -43,6 +43,14 @@ protected:
             current->setSelected(true);
     }
 
+    // With nothing chosen yet, End goes to the last entry: the toolkit's list would go to the first.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveEnd && !currentIndex().isValid() && count() > 0)
+            return model()->index(count() - 1, 0);
+        return QListWidget::moveCursor(action, modifiers);
+    }
+
     void focusInEvent(QFocusEvent* e) override
     {
         const int before = currentRow();

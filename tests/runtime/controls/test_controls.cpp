@@ -1111,6 +1111,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, l.setListIndex(0));
     }
 
+    // List(i) from code rewrites an entry where it stands; TopIndex follows the scrolling.
+    void listBoxEntriesRewrittenAndScrolled()
+    {
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lst_nomes;
+        l.setList(1, u"Ferzinho"_qs);
+        QCOMPARE(l.List(1), u"Ferzinho"_qs);
+        QCOMPARE(l.list()->item(1)->text(), u"Ferzinho"_qs);
+        for (int outside : {3, -1}) {
+            int number = 0;
+            try {
+                l.setList(outside, u"x"_qs);
+            } catch (const rt::RuntimeError& e) {
+                number = e.Number();
+            }
+            QCOMPARE(number, 381);
+        }
+        QCOMPARE(l.TopIndex(), 0);
+        for (int i = 0; i < 40; ++i)
+            l.AddItem(u"nome %1"_qs.arg(i, 2, 10, QLatin1Char('0')));
+        // End, with nothing chosen yet, chooses the last entry and scrolls down to it.
+        focus(h, l);
+        h.key(Qt::Key_End);
+        QCOMPARE(l.ListIndex(), l.ListCount() - 1);
+        QVERIFY2(l.TopIndex() > 20, qPrintable(QString::number(l.TopIndex())));
+        h.key(Qt::Key_Home);
+        QCOMPARE(l.TopIndex(), 0);
+    }
+
     void listBoxSelectionByMouseAndArrows()
     {
         Harness h(fixture(), noon);
