@@ -98,14 +98,16 @@ private slots:
         c.setFontBold(true);
         c.setFontItalic(true);
         c.setFontUnderline(true);
+        c.setFontStrikethru(true);
         QFont font = textWidget(c)->font();
         QCOMPARE(font.family(), u"Liberation Serif"_qs);
         QCOMPARE(font.pointSizeF(), 20.0);
-        QVERIFY(font.bold() && font.italic() && font.underline());
+        QVERIFY(font.bold() && font.italic() && font.underline() && font.strikeOut());
         c.setFontBold(false);
         c.setFontSize(9.5f);
+        c.setFontStrikethru(false);
         font = textWidget(c)->font();
-        QVERIFY(!font.bold() && font.italic() && font.underline());
+        QVERIFY(!font.bold() && font.italic() && font.underline() && !font.strikeOut());
         QCOMPARE(font.pointSizeF(), 9.5);
         QCOMPARE(c.FontName(), u"Times New Roman"_qs);
         QCOMPARE(c.FontSize(), 9.5f);
