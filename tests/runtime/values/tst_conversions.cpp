@@ -241,6 +241,7 @@ private slots:
         QTest::newRow("br leap day") << br << "29/02/2000" << at(2000, 2, 29) << kOk;
         QTest::newRow("br first day") << br << "01/01/100" << -657434.0 << kOk;
         QTest::newRow("br last day") << br << "31/12/9999" << 2958465.0 << kOk;
+        QTest::newRow("br the year after 9999") << br << "01/01/10000" << 0.0 << kMismatch;
         QTest::newRow("br before 1899") << br << "29/12/1899 06:00" << -1.25 << kOk;
         QTest::newRow("br no such day") << br << "31/02/2006" << 0.0 << kMismatch;
         QTest::newRow("br not leap") << br << "29/02/1900" << 0.0 << kMismatch;
