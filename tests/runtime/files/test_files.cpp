@@ -291,6 +291,10 @@ private slots:
             QVERIFY(shown);
             QCOMPARE(shown->count(), wayDown + 1);
             QCOMPARE(shown->item(shown->count() - 1)->text(), u"a"_qs);
+            // Pointing at an entry shows its whole path.
+            QCOMPARE(shown->item(0)->toolTip(), u"/"_qs);
+            QCOMPARE(shown->item(wayDown - 1)->toolTip(), top);
+            QCOMPARE(shown->item(shown->count() - 1)->toolTip(), top + "/a");
             // Each step down is drawn further in: the subfolder's entry starts right of the root's.
             const QImage image = shown->viewport()->grab().toImage();
             const auto inkFrom = [&](int row) {
