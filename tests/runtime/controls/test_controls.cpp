@@ -806,6 +806,24 @@ private slots:
         QCOMPARE(c.button()->isChecked(), c.Value() != 0);
     }
 
+    // Value takes 0, 1 and 2 only: another is the invalid-value error, and the box stays as it was.
+    void aCheckBoxRefusesOtherValues()
+    {
+        Harness h(fixture(), noon);
+        auto& c = h.form<FrmCampos>().chk_negrito;
+        c.setValue(2);
+        for (int refused : {3, -1}) {
+            int number = 0;
+            try {
+                c.setValue(refused);
+            } catch (const rt::RuntimeError& e) {
+                number = e.Number();
+            }
+            QCOMPARE(number, 380);
+            QCOMPARE(c.Value(), 2);
+        }
+    }
+
     void aDisabledCheckBoxKeepsItsTick()
     {
         Harness h(fixture(), noon);

@@ -222,6 +222,37 @@ private slots:
         QCOMPARE(rt::DriveListBox::driveOf(top + "/com espaçoso", drives), QStringLiteral("/"));
     }
 
+    // Deep down a long way, the open folder is scrolled into sight.
+    void theOpenFolderIsInSight()
+    {
+        QTemporaryDir tmp;
+        QString deep = QDir(tmp.path()).canonicalPath();
+        for (int i = 0; i < 14; ++i)
+            deep += u"/pasta%1"_qs.arg(i);
+        QVERIFY(QDir().mkpath(deep));
+        // From the start, in a program started down there, and after moving there from code.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(deep);
+        {
+            Harness h(fixture());
+            FrmPastas& f = h.form<FrmPastas>();
+            auto* shown = qobject_cast<QListWidget*>(f.dir_pastas.widget());
+            QVERIFY(shown);
+            for (int move = 0; move < 2; ++move) {
+                if (move == 1) {
+                    f.dir_pastas.setPath(u"/"_qs);
+                    f.dir_pastas.setPath(deep);
+                }
+                h.processEvents();
+                const QRect open = shown->visualItemRect(shown->currentItem());
+                QVERIFY2(open.top() >= 0 && open.bottom() < shown->viewport()->height(),
+                         qPrintable(u"row at %1, %2 tall, in a view %3 tall"_qs.arg(open.y()).arg(open.height())
+                                        .arg(shown->viewport()->height())));
+            }
+        }
+        QDir::setCurrent(previous);
+    }
+
     // Drive from code chooses a drive of the list, or the drive that holds a folder; one that is
     // not there is error 68 and leaves the choice as it was.
     void theDriveIsChosenFromCode()
