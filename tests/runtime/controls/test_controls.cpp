@@ -520,6 +520,10 @@ private slots:
         // Beyond the end is the end.
         f.txt_nome.setSelStart(99);
         QCOMPARE(f.txt_nome.SelStart(), 4);
+        // The whole text selected from its start, as a GotFocus handler does it.
+        f.txt_nome.setSelStart(0);
+        f.txt_nome.setSelLength(f.txt_nome.Text().size());
+        QCOMPARE(f.txt_nome.SelText(), QStringLiteral("Re-e"));
     }
 
     void aMaskedBoxShowsItsCharacterButKeepsTheText()
