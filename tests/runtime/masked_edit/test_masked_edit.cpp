@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 using rt::testing::Harness;
@@ -229,6 +230,20 @@ private slots:
         keys(h, u"{HOME}"_qs);
         QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
         QCOMPARE(f.log, (QStringList{u"ramal (1*)"_qs, u"ramal (12)"_qs, u"ramal (1*)"_qs}));
+    }
+
+    // A click puts the caret where it was clicked, not back at the first position.
+    void aClickPlacesTheCaretWhereItFalls()
+    {
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        keys(h, u"25122006"_qs);
+        h.click(f.txt_nota);
+        QLineEdit* edit = line(f.msk_data);
+        const int x = QFontMetrics(edit->font()).horizontalAdvance(u"25/12/2"_qs) + 4;
+        h.click(edit, QPoint(x, edit->height() / 2));
+        QCOMPARE(h.focusControl(), &f.msk_data);
+        QVERIFY2(edit->cursorPosition() >= 5, qPrintable(QString::number(edit->cursorPosition())));
     }
 
     // Tab leaves and comes back with the caret at the first digit position.
