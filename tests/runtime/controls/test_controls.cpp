@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <functional>
 
 using rt::testing::Harness;
 
@@ -215,6 +216,19 @@ QString nameOf(rt::Control* c)
     if (!c)
         return QString();
     return c->isArrayElement() ? u"%1(%2)"_qs.arg(c->Name()).arg(c->Index()) : c->Name();
+}
+} // namespace
+
+namespace {
+// The number of the runtime error that f raises; 0 if it raises none.
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
 }
 } // namespace
 
@@ -620,13 +634,7 @@ private slots:
         auto& t = h.form<FrmCampos>().txt_nome;
         t.setText(u"Ana"_qs);
         t.setSelStart(2);
-        int number = 0;
-        try {
-            t.setSelStart(-1);
-        } catch (const rt::RuntimeError& e) {
-            number = e.Number();
-        }
-        QCOMPARE(number, 5);
+        QCOMPARE(errorOf([&] { t.setSelStart(-1); }), 5);
         QCOMPARE(t.SelStart(), 2);
     }
 
@@ -817,13 +825,7 @@ private slots:
         auto& c = h.form<FrmCampos>().chk_negrito;
         c.setValue(2);
         for (int refused : {3, -1}) {
-            int number = 0;
-            try {
-                c.setValue(refused);
-            } catch (const rt::RuntimeError& e) {
-                number = e.Number();
-            }
-            QCOMPARE(number, 380);
+            QCOMPARE(errorOf([&] { c.setValue(refused); }), 380);
             QCOMPARE(c.Value(), 2);
         }
     }
@@ -1042,13 +1044,7 @@ private slots:
         c.setText(u"Natal"_qs);
         QCOMPARE(c.ListIndex(), 1);
         QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), u"Natal"_qs);
-        int number = 0;
-        try {
-            c.setText(u"Olinda"_qs);
-        } catch (const rt::RuntimeError& e) {
-            number = e.Number();
-        }
-        QCOMPARE(number, 383);
+        QCOMPARE(errorOf([&] { c.setText(u"Olinda"_qs); }), 383);
         QCOMPARE(c.Text(), u"Natal"_qs);
     }
 
@@ -1142,13 +1138,7 @@ private slots:
         QCOMPARE(l.List(1), u"Ferzinho"_qs);
         QCOMPARE(l.list()->item(1)->text(), u"Ferzinho"_qs);
         for (int outside : {3, -1}) {
-            int number = 0;
-            try {
-                l.setList(outside, u"x"_qs);
-            } catch (const rt::RuntimeError& e) {
-                number = e.Number();
-            }
-            QCOMPARE(number, 381);
+            QCOMPARE(errorOf([&] { l.setList(outside, u"x"_qs); }), 381);
         }
         QCOMPARE(l.TopIndex(), 0);
         for (int i = 0; i < 40; ++i)
@@ -1432,13 +1422,7 @@ private slots:
         QCOMPARE(c.List(-1), QString());
         QCOMPARE(c.List(32767), QString());
         for (int outside : {-2, 32768}) {
-            int number = 0;
-            try {
-                c.List(outside);
-            } catch (const rt::RuntimeError& e) {
-                number = e.Number();
-            }
-            QCOMPARE(number, 381);
+            QCOMPARE(errorOf([&] { c.List(outside); }), 381);
         }
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, c.RemoveItem(1));
         c.AddItem(u"Caruaru"_qs);
