@@ -14,7 +14,9 @@ function(form_program)
   add_library(${lib} STATIC ${P_SOURCES})
   target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${lib} PUBLIC formruntime)
-  qt_add_resources(${lib} forms_${P_TARGET} PREFIX /forms FILES ${P_FORMS})
+  # Stored as they are: a description is a few kilobytes, and unpacking one would bring in the
+  # decompressor's code at every start.
+  qt_add_resources(${lib} forms_${P_TARGET} PREFIX /forms FILES ${P_FORMS} OPTIONS --no-compress)
 
   set(main ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   file(WRITE ${main}.in

@@ -5,6 +5,7 @@
 #include "values/error.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -22,7 +23,18 @@ public:
     void showPopup() override
     {
         owner_->raise(QStringLiteral("DropDown"));
+        catchUpOnFont();
         QComboBox::showPopup();
+    }
+    QSize sizeHint() const override
+    {
+        const_cast<ComboWidget*>(this)->catchUpOnFont();
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const_cast<ComboWidget*>(this)->catchUpOnFont();
+        return QComboBox::minimumSizeHint();
     }
 
     bool editingEnds() const { return editingEnds_ > 0; }
@@ -41,10 +53,32 @@ protected:
         QComboBox::focusOutEvent(e);
         --editingEnds_;
     }
+    // The toolkit makes the drop-down list at any change of font, to pass the font on; every
+    // control gets its font when made, and most lists are never dropped. Made when first
+    // needed, the list takes the box's font then, and the rest of the change is caught up.
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && !findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+            fontPending_ = true;
+            QWidget::changeEvent(e);
+            return;
+        }
+        QComboBox::changeEvent(e);
+    }
 
 private:
+    void catchUpOnFont()
+    {
+        if (!fontPending_)
+            return;
+        fontPending_ = false;
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+
     ComboBox* owner_;
     int editingEnds_ = 0;
+    bool fontPending_ = false;
 };
 } // namespace
 
@@ -57,7 +91,11 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
     combo_->setFocusPolicy(Qt::StrongFocus);
     combo_->setMaxVisibleItems(8);
     if (style_ != 2) {
-        combo_->setEditable(true);
+        // Given its own line edit, the box does not make its drop-down list before it is first
+        // needed, as making it editable would.
+        auto* edit = new QLineEdit(combo_);
+        edit->setPalette(combo_->palette());
+        combo_->setLineEdit(edit);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         combo_->setCompleter(nullptr);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [this] { raise(QStringLiteral("Change")); });

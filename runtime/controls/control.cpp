@@ -179,9 +179,12 @@ void Control::setFontSpec(const FontSpec& font)
     if (!(font.size > 0 && font.size <= 2048))
         refuseFontValue();
     font_ = font;
-    font_.size = nearestFontSize(font_);
     applyFont();
 }
+
+// Asked when read, not when set: the font database's answer brings in the toolkit's texts, and
+// a face drawn in a few sizes is drawn in the nearest anyway.
+float Control::FontSize() const { return static_cast<float>(nearestFontSize(font_)); }
 
 void Control::setFontName(const QString& face)
 {

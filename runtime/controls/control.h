@@ -94,7 +94,8 @@ public:
     void setFontSpec(const FontSpec& font);
     QString FontName() const { return font_.name; }
     void setFontName(const QString& face);
-    float FontSize() const { return static_cast<float>(font_.size); }
+    // The size the face is drawn in: a face made in a few sizes only takes the nearest.
+    float FontSize() const;
     void setFontSize(float points);
     bool FontBold() const { return font_.bold; }
     void setFontBold(bool bold);

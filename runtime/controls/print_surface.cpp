@@ -99,7 +99,8 @@ bool PrintSurface::eventFilter(QObject* watched, QEvent* event)
             QPainter p(client_);
             p.setClipRegion(static_cast<QPaintEvent*>(event)->region());
             p.drawImage(QPoint(0, 0), pixels_);
-        } else if (event->type() == QEvent::Resize) {
+        } else if (event->type() == QEvent::Resize && !pixels_.isNull()) {
+            // A form that never prints holds no pixels: a window's worth, made at its first line.
             fitToClient();
         }
         return false;

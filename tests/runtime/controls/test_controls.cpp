@@ -1403,6 +1403,26 @@ private slots:
         QCOMPARE(f.cbo_cidade.Text(), u"Natal"_qs);
     }
 
+    // The dropped list is in the box's font, whether the font came before the list was first
+    // dropped or after.
+    void aComboBoxListTakesTheBoxFont()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto* combo = static_cast<QComboBox*>(f.cbo_cidade.widget());
+        focus(h, f.cbo_cidade);
+        for (const float points : {14.0f, 20.0f}) {
+            f.cbo_cidade.setFontSize(points);
+            h.key(Qt::Key_F4);
+            QVERIFY(combo->view()->isVisible());
+            QCOMPARE(combo->view()->font().pointSizeF(), double(points));
+            QCOMPARE(combo->view()->font().family(), combo->font().family());
+            QVERIFY(combo->view()->visualRect(combo->model()->index(0, 0)).height() >= QFontMetrics(combo->font()).height());
+            h.key(Qt::Key_Escape);
+            QVERIFY(!combo->view()->isVisible());
+        }
+    }
+
     // Removing entries keeps the choice on the same entry, or ends it when the chosen entry goes;
     // List reads any index of the 16-bit range, and refuses what lies outside it.
     void comboBoxListEditing()
