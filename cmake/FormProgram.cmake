@@ -26,7 +26,8 @@ function(form_program)
   configure_file(${main}.in ${main} COPYONLY)
   add_executable(${P_TARGET} ${main})
   target_link_libraries(${P_TARGET} PRIVATE ${lib})
-  set_target_properties(${P_TARGET} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_target_properties(${P_TARGET} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                        BUILD_WITH_INSTALL_RPATH ON)
 
   set(forms_abs "")
   foreach(f ${P_FORMS})

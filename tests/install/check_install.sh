@@ -32,4 +32,15 @@ libraries=$(ldd "$exec_line")
 grep -q "libformruntime.so.1 => $prefix/" <<<"$libraries" || fail "the installed program does not use the installed runtime"
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$exec_line" 2>/dev/null \
   || fail "the installed program did not start"
+# Started from a folder that holds files named as the libraries it loads, a program, installed or
+# built, loads its own: the folder it is started from is not where libraries are looked for.
+planted="$prefix/planted"
+mkdir "$planted"
+for lib in libformruntime.so.1 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6 libc.so.6; do
+  : > "$planted/$lib"
+done
+for program in "$exec_line" "$build/bin/Relógio"; do
+  (cd "$planted" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$program" 2>/dev/null) \
+    || fail "$program did not start from a folder with files named as its libraries"
+done
 echo "installed and started from $prefix"
