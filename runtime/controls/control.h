@@ -109,6 +109,9 @@ public:
 protected:
     void setWidget(QWidget* widget);
     virtual void applyProperty(const QString& name, const QVariant& value);
+    // After the whole description is applied: a kind whose properties together decide what it
+    // shows reads it once, then.
+    virtual void descriptionApplied() {}
     virtual void geometryChanged();
     // The widget that shows the control's text (a form's client area, for a form).
     virtual QWidget* fontWidget() const { return widget(); }

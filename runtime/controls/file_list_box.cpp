@@ -11,6 +11,12 @@ namespace rt {
 FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     : ListBox(form, d, parent), path_(QDir::currentPath())
 {
+}
+
+// The folder is read once its described Path and Pattern are both known, not for each.
+void FileListBox::descriptionApplied()
+{
+    described_ = true;
     Refresh();
 }
 
@@ -78,6 +84,8 @@ void FileListBox::setPattern(const QString& pattern)
 
 void FileListBox::Refresh()
 {
+    if (!described_)
+        return;
     QStringList names;
     for (const QString& n : QDir(path_).entryList(QDir::Files))
         if (matches(n, pattern_))

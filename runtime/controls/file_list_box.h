@@ -29,10 +29,12 @@ public:
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
+    void descriptionApplied() override;
 
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    bool described_ = false;
 };
 
 } // namespace rt
