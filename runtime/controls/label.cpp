@@ -148,7 +148,9 @@ void Label::setCaption(const QString& caption)
     label_->setText(caption);
     // Read as shown: the access key's mark is no letter of the caption.
     label_->setAccessibleName(captionText(caption));
-    fitToCaption();
+    // A described caption is fitted with the described font, which may come after it.
+    if (described_)
+        fitToCaption();
     parentForm().updateAccessibleNames();
     raise(QStringLiteral("Change"));
 }

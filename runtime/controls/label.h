@@ -52,6 +52,7 @@ public:
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
+    void descriptionApplied() override { described_ = true; }
     void fontChanged() override { fitToCaption(); }
 
 private:
@@ -73,6 +74,7 @@ private:
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;
     bool fitting_ = false;
+    bool described_ = false; // until then the caption is fitted once, with the geometry
 };
 
 } // namespace rt
