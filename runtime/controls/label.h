@@ -53,7 +53,11 @@ public:
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void descriptionApplied() override { described_ = true; }
-    void fontChanged() override { fitToCaption(); }
+    void fontChanged() override
+    {
+        if (described_)
+            fitToCaption();
+    }
 
 private:
     friend class LabelWidget;
@@ -74,7 +78,8 @@ private:
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;
     bool fitting_ = false;
-    bool described_ = false; // until then the caption is fitted once, with the geometry
+    bool described_ = false; // until then the caption is fitted once, with the geometry, not
+                             // at each of the caption and the font
 };
 
 } // namespace rt
