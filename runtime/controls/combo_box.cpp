@@ -23,7 +23,6 @@ public:
     void showPopup() override
     {
         owner_->raise(QStringLiteral("DropDown"));
-        catchUpOnFont();
         QComboBox::showPopup();
     }
     QSize sizeHint() const override
@@ -55,7 +54,8 @@ protected:
     }
     // The toolkit makes the drop-down list at any change of font, to pass the font on; every
     // control gets its font when made, and most lists are never dropped. Made when first
-    // needed, the list takes the box's font then, and the rest of the change is caught up.
+    // needed, the list takes the box's font then; the size the box asks for is caught up when
+    // next asked.
     void changeEvent(QEvent* e) override
     {
         if (e->type() == QEvent::FontChange && !findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {

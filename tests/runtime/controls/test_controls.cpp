@@ -1423,6 +1423,20 @@ private slots:
         }
     }
 
+    // The size a combo box asks for follows its font, before its list was ever made as after.
+    void aComboBoxSizeFollowsItsFont()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto* combo = static_cast<QComboBox*>(f.cbo_cidade.widget());
+        const int small = combo->sizeHint().height();
+        f.cbo_cidade.setFontSize(24);
+        const int large = combo->sizeHint().height();
+        QVERIFY2(large > small, qPrintable(QStringLiteral("%1 then %2").arg(small).arg(large)));
+        f.cbo_cidade.setFontSize(8);
+        QCOMPARE(combo->sizeHint().height(), small);
+    }
+
     // Removing entries keeps the choice on the same entry, or ends it when the chosen entry goes;
     // List reads any index of the 16-bit range, and refuses what lies outside it.
     void comboBoxListEditing()
