@@ -505,7 +505,8 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString top = QDir(tmp.path()).canonicalPath();
-        for (const char* n : {"b.GIF", "a.gif", "c.bmp", "d.png", ".oculto.gif"})
+        // Listed by name without regard to case: "a" before "B".
+        for (const char* n : {"B.GIF", "a.gif", "c.bmp", "d.png", ".oculto.gif"})
             write(top + "/" + n, "");
         QDir(top).mkdir("pasta.gif");
         const QString previous = QDir::currentPath();
@@ -515,7 +516,7 @@ private slots:
             FrmPastas& f = h.form<FrmPastas>();
             QCOMPARE(f.fil_arquivos.ListCount(), 3);
             QCOMPARE(f.fil_arquivos.List(0), QStringLiteral("a.gif"));
-            QCOMPARE(f.fil_arquivos.List(1), QStringLiteral("b.GIF"));
+            QCOMPARE(f.fil_arquivos.List(1), QStringLiteral("B.GIF"));
             QCOMPARE(f.fil_arquivos.List(2), QStringLiteral("c.bmp"));
             h.click(f.fil_arquivos);
             h.key(Qt::Key_Home);
