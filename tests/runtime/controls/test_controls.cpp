@@ -1514,13 +1514,16 @@ private slots:
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("clicked");
-        QTest::addColumn<QString>("off"); // made unusable first: "disabled NAME" or "hidden NAME"
+        QTest::addColumn<QString>("off"); // made unusable first: "disabled NAME..." or "hidden NAME..."
         QTest::newRow("a label gives the focus to what follows it") << QChar(u'n') << "txt_nome" << "" << "";
         QTest::newRow("a button is clicked") << QChar(u'S') << "cmd_sair" << "cmd_sair.Click" << "";
         QTest::newRow("an option is chosen") << QChar(u'a') << "opt_cor(0)" << "opt_cor.Click 0" << "";
         QTest::newRow("a disabled label's key does nothing") << QChar(u'n') << "cbo_cidade" << "" << "disabled lbl_nome";
         QTest::newRow("a hidden label's key does nothing") << QChar(u'n') << "cbo_cidade" << "" << "hidden lbl_nome";
         QTest::newRow("a disabled button is not clicked") << QChar(u'S') << "cbo_cidade" << "" << "disabled cmd_sair";
+        // Past the two boxes, the frame that follows in the tab order takes no focus: its first option does.
+        QTest::newRow("a label's key passes over what takes no focus")
+            << QChar(u'n') << "opt_cor(0)" << "" << "disabled txt_nome txt_curto";
     }
     void accessKeys()
     {
@@ -1530,10 +1533,13 @@ private slots:
         QFETCH(QString, off);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
-        if (off.startsWith(u"disabled "))
-            f.controlNamed(off.section(u' ', 1)).setEnabled(false);
-        else if (off.startsWith(u"hidden "))
-            f.controlNamed(off.section(u' ', 1)).setVisible(false);
+        const QStringList words = off.split(u' ', Qt::SkipEmptyParts);
+        for (const QString& name : words.mid(1)) {
+            if (words.front() == u"disabled")
+                f.controlNamed(name).setEnabled(false);
+            else
+                f.controlNamed(name).setVisible(false);
+        }
         focus(h, f.cbo_cidade);
         taken(f);
         h.accessKey(letter);
