@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 #include <QSet>
 #include <cmath>
 
@@ -227,7 +228,11 @@ ObjectDescription embeddedFormDescription(const QString& name)
     const auto replaced = replacedDescriptions().constFind(name);
     if (replaced != replacedDescriptions().constEnd())
         return parseFormDescription(*replaced, path);
-    return loadFormDescription(path);
+    // Read where it is embedded, without a file's reading and buffering.
+    const QResource resource(path);
+    if (!resource.isValid())
+        throw DescriptionError(path, QString(), QString(), QStringLiteral("cannot be read"));
+    return parseFormDescription(resource.uncompressedData(), path);
 }
 
 void replaceEmbeddedDescription(const QString& name, const QByteArray& json)
