@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("digits") << "0123456789" << "";
         QTest::newRow("letters and accents") << "Zé Ávila" << "Zé Ávila";
         QTest::newRow("digits among letters") << "A1n2a" << "Ana";
-        QTest::newRow("signs") << "-+.,/@" << "-+.,/@";
+        QTest::newRow("signs, those on each side of the digits too") << "-+.,/:@" << "-+.,/:@";
     }
     void nameFilter()
     {
