@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QLibrary>
@@ -73,6 +75,30 @@ void StandardDialog::ShowColor()
         color_ = static_cast<qint32>(valueFromColour(dialog.selectedColor()));
 }
 
+namespace {
+// The face's own name for the style nearest the weight and slant asked for. The dialog finds a
+// font's style by the toolkit's name for it, which in Portuguese is not the face's ("Negrito" for
+// "Bold"), and would otherwise open on the face's first style, Bold Oblique as often as not.
+QString faceStyle(const QString& family, bool bold, bool italic)
+{
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int distance = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // An oblique style is the italic of a face that has no other.
+        const QFont face = QFontDatabase::font(family, style, 12);
+        if ((face.style() != QFont::StyleNormal) != italic)
+            continue;
+        const int d = std::abs(face.weight() - wanted);
+        if (best.isEmpty() || d < distance) {
+            best = style;
+            distance = d;
+        }
+    }
+    return best;
+}
+} // namespace
+
 void StandardDialog::ShowFont()
 {
     QFont initial = QApplication::font();
@@ -85,6 +111,7 @@ void StandardDialog::ShowFont()
     initial.setItalic(fontItalic_);
     initial.setUnderline(fontUnderline_);
     initial.setStrikeOut(fontStrikethru_);
+    initial.setStyleName(faceStyle(QFontInfo(initial).family(), fontBold_, fontItalic_));
     WatchedBox<QFontDialog> watched(new QFontDialog(initial, boxOwner()));
     QFontDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_font_dialog"));

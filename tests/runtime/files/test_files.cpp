@@ -432,24 +432,38 @@ private slots:
     }
 
     // The font dialog opens on the properties' font, its effects ticked; OK keeps what it showed.
+    // The dialog opens on the style asked for, each of the four, though the toolkit names styles
+    // in Portuguese and the faces in their own words.
+    void theFontDialogStartsOnTheFontProperties_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("lines"); // underline and strikethrough
+        QTest::newRow("regular") << false << false << false;
+        QTest::newRow("bold") << true << false << false;
+        QTest::newRow("italic") << false << true << true;
+        QTest::newRow("bold italic, underlined and struck through") << true << true << true;
+    }
     void theFontDialogStartsOnTheFontProperties()
     {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, lines);
         Harness h(fixture());
         auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
         d.setFontSize(14);
-        d.setFontBold(true);
-        d.setFontItalic(true);
-        d.setFontUnderline(true);
-        d.setFontStrikethru(true);
+        d.setFontBold(bold);
+        d.setFontItalic(italic);
+        d.setFontUnderline(lines);
+        d.setFontStrikethru(lines);
         QFont shown;
         h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { shown = static_cast<QFontDialog&>(dialog).currentFont(); });
         d.ShowFont();
         QCOMPARE(h.unexpectedBoxes(), 0);
-        QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline(), shown.strikeOut()}),
-                 (QList<bool>{true, true, true, true}));
+        const QList<bool> asked{bold, italic, lines, lines};
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline(), shown.strikeOut()}), asked);
         QCOMPARE(shown.pointSizeF(), 14.0);
-        QCOMPARE((QList<bool>{d.FontBold(), d.FontItalic(), d.FontUnderline(), d.FontStrikethru()}),
-                 (QList<bool>{true, true, true, true}));
+        QCOMPARE((QList<bool>{d.FontBold(), d.FontItalic(), d.FontUnderline(), d.FontStrikethru()}), asked);
         QCOMPARE(d.FontSize(), 14.0f);
     }
 
