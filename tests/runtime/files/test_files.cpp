@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <functional>
+#include <limits>
 
 using rt::testing::Harness;
 
@@ -432,6 +434,17 @@ private slots:
     }
 
     // The font dialog opens on the properties' font, its effects ticked; OK keeps what it showed.
+    // A dialog's FontSize takes sizes above 0 up to 2048 points, and keeps its size when refused.
+    void aDialogRefusesFontSizesBeyondItsRange()
+    {
+        Harness h(fixture());
+        auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFontSize(2048);
+        for (const float refused : {0.0f, -1.0f, 2048.5f, std::numeric_limits<float>::quiet_NaN()})
+            QCOMPARE(errorOf([&] { d.setFontSize(refused); }), 5);
+        QCOMPARE(d.FontSize(), 2048.0f);
+    }
+
     // The dialog opens on the style asked for, each of the four, though the toolkit names styles
     // in Portuguese and the faces in their own words.
     void theFontDialogStartsOnTheFontProperties_data()
