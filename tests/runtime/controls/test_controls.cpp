@@ -726,6 +726,8 @@ private slots:
         QTest::newRow("mouse on the chosen one again") << "mouse 1,mouse 1" << QStringList{"opt_cor.Click 1", "opt_cor.Click 1"} << 1;
         QTest::newRow("down arrow") << "mouse 0,down" << QStringList{"opt_cor.Click 0", "opt_cor.Click 1"} << 1;
         QTest::newRow("up arrow wraps") << "mouse 0,up" << QStringList{"opt_cor.Click 0", "opt_cor.Click 2"} << 2;
+        QTest::newRow("down arrow passes over a disabled option")
+            << "off 1,mouse 0,down" << QStringList{"opt_cor.Click 0", "opt_cor.Click 2"} << 2;
         QTest::newRow("access key") << "alt V" << QStringList{"opt_cor.Click 1"} << 1;
         QTest::newRow("code sets true") << "code 2" << QStringList{"opt_cor.Click 2"} << 2;
         QTest::newRow("code sets the chosen one again") << "code 2,code 2" << QStringList{"opt_cor.Click 2"} << 2;
@@ -740,7 +742,9 @@ private slots:
         taken(f);
         for (const QString& step : how.split(u',')) {
             const QString arg = step.section(u' ', 1);
-            if (step.startsWith(u"mouse"))
+            if (step.startsWith(u"off"))
+                f.opt_cor(arg.toShort()).setEnabled(false);
+            else if (step.startsWith(u"mouse"))
                 h.click(f.opt_cor(arg.toShort()));
             else if (step == u"down")
                 h.key(Qt::Key_Down);
