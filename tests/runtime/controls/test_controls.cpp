@@ -638,6 +638,25 @@ private slots:
         QCOMPARE(t.SelStart(), 2);
     }
 
+    // A program that names a control its form does not have, or takes it for another kind,
+    // learns so when the form is made, with both names.
+    void aControlNamedWronglyFailsWithItsName()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        const auto failure = [](const std::function<void()>& look) {
+            try {
+                look();
+            } catch (const std::logic_error& e) {
+                return QString::fromStdString(e.what());
+            }
+            return QString();
+        };
+        QCOMPARE(failure([&] { f.controlNamed(u"txt_nenhum"_qs); }), u"form frm_campos has no control txt_nenhum"_qs);
+        QCOMPARE(failure([&] { f.controlNamed(u"opt_cor"_qs, 7); }), u"form frm_campos has no control opt_cor"_qs);
+        QCOMPARE(failure([&] { f.control<rt::Label>(u"txt_nome"_qs); }), u"frm_campos.txt_nome is a TextBox"_qs);
+    }
+
     void setFocusOnWhatCannotTakeItFails_data()
     {
         QTest::addColumn<QString>("name");
