@@ -227,6 +227,7 @@ private slots:
         QTest::newRow("br month name") << br << "25/dez/2006" << 39076.0 << kOk;
         QTest::newRow("br long month name") << br << "25-Dezembro-2006" << 39076.0 << kOk;
         QTest::newRow("br year first") << br << "2006-12-25" << 39076.0 << kOk;
+        QTest::newRow("br three-digit year first") << br << "999-12-25" << at(999, 12, 25) << kOk;
         QTest::newRow("br with time") << br << "25/12/2006 14:30" << at(2006, 12, 25, 14, 30) << kOk;
         QTest::newRow("br with seconds") << br << "25/12/2006 14:30:15" << at(2006, 12, 25, 14, 30, 15) << kOk;
         QTest::newRow("br with PM") << br << "25/12/2006 2:30 PM" << at(2006, 12, 25, 14, 30) << kOk;
