@@ -358,12 +358,14 @@ private slots:
         h.click(tick);
         QCOMPARE(spotOf(tick), lavender);
 
-        const QImage image = seen(f.controlNamed(u"cmd_grafico"_qs).widget());
-        bool red = false;
-        for (int y = 0; y < image.height() && !red; ++y)
-            for (int x = 0; x < image.width() && !red; ++x)
-                red = near(image.pixelColor(x, y), QColor(255, 0, 0));
-        QVERIFY2(red, "the graphical button's caption");
+        for (const QString& name : {u"cmd_grafico"_qs, u"chk_grafica"_qs}) {
+            const QImage image = seen(f.controlNamed(name).widget());
+            bool red = false;
+            for (int y = 0; y < image.height() && !red; ++y)
+                for (int x = 0; x < image.width() && !red; ++x)
+                    red = near(image.pixelColor(x, y), QColor(255, 0, 0));
+            QVERIFY2(red, qPrintable(name + u"'s caption"_qs));
+        }
     }
 
     // ForeColor from code is the colour the text is drawn in.
