@@ -282,8 +282,11 @@ private slots:
         FrmMenus& f = h.form<FrmMenus>();
         const QStringList steps = operation.split(u", "_qs);
         int raised = 0;
+        QString description;
+        short last = 0;
         for (const QString& step : steps) {
             const short index = static_cast<short>(step.section(u' ', 1).toInt());
+            last = index;
             try {
                 if (step.startsWith(u"load"_qs))
                     f.mnu_item.Load(index);
@@ -291,9 +294,13 @@ private slots:
                     f.mnu_item.Unload(index);
             } catch (const rt::RuntimeError& e) {
                 raised = e.Number();
+                description = e.Description();
             }
         }
         QCOMPARE(raised, error);
+        // The missing element is named, with its array.
+        if (error == 340)
+            QCOMPARE(description, QStringLiteral("O elemento %1 da matriz de controles mnu_item não existe").arg(last));
         // Element 0 is always there.
         QCOMPARE(f.mnu_item(0).Caption(), u"Item"_qs);
     }
