@@ -334,6 +334,9 @@ private slots:
         pai.frameOf(first)->close();
         h.processEvents();
         QCOMPARE(childWindows(pai).size(), std::size_t(2));
+        // Its frame goes with it, not only out of sight.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(pai.area()->subWindowList().size(), 2);
         QCOMPARE(windowList(h, pai).size(), 2);
         QVERIFY(pai.Visible());
         QVERIFY(!h.ended());
