@@ -2,6 +2,7 @@
 
 #include "forms/units.h"
 #include "values/clock.h"
+#include "values/error.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -592,6 +593,16 @@ void Harness::answerPopup(QMenu* menu)
             return;
         }
     throw std::logic_error(("the pop-up has no item " + seen.answeredWith).toStdString());
+}
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
 }
 
 QString accessibleName(QWidget* widget)

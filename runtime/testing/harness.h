@@ -173,6 +173,9 @@ private:
 // The accessible text of a widget, as a screen reader gets it.
 QString accessibleName(QWidget* widget);
 
+// The number of the runtime error that f raises; 0 if it raises none.
+int errorOf(const std::function<void()>& f);
+
 } // namespace rt::testing
 
 // A test's main: offscreen platform, the runtime's look, testing mode.

@@ -39,6 +39,7 @@
 #include <functional>
 
 using rt::testing::Harness;
+using rt::testing::errorOf;
 
 // A form with one or more of every kind; its handlers write what they saw into a log.
 class FrmCampos : public rt::Form
@@ -216,19 +217,6 @@ QString nameOf(rt::Control* c)
     if (!c)
         return QString();
     return c->isArrayElement() ? u"%1(%2)"_qs.arg(c->Name()).arg(c->Index()) : c->Name();
-}
-} // namespace
-
-namespace {
-// The number of the runtime error that f raises; 0 if it raises none.
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
 }
 } // namespace
 

@@ -22,6 +22,7 @@
 #include <limits>
 
 using rt::testing::Harness;
+using rt::testing::errorOf;
 
 namespace {
 class FrmPastas : public rt::Form
@@ -59,16 +60,6 @@ void write(const QString& path, const QByteArray& bytes)
 
 // The smallest GIF: one pixel.
 const QByteArray onePixelGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 } // namespace
 
 class TestFiles : public QObject
