@@ -145,6 +145,7 @@ void Control::applyDescription(const ObjectDescription& d)
     if (!d.has(QStringLiteral("Font")))
         applyFont();
     Move(l, t, w, h);
+    described_ = true;
     descriptionApplied();
 }
 

@@ -110,8 +110,9 @@ protected:
     void setWidget(QWidget* widget);
     virtual void applyProperty(const QString& name, const QVariant& value);
     // After the whole description is applied: a kind whose properties together decide what it
-    // shows reads it once, then.
+    // shows reads it once, then; before, described() is false.
     virtual void descriptionApplied() {}
+    bool described() const { return described_; }
     virtual void geometryChanged();
     // The widget that shows the control's text (a form's client area, for a form).
     virtual QWidget* fontWidget() const { return widget(); }
@@ -122,6 +123,7 @@ protected:
 
 private:
     Form* form_;
+    bool described_ = false;
     Control* container_ = nullptr;
     QString name_;
     QString kind_;

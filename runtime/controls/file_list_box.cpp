@@ -14,11 +14,7 @@ FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent
 }
 
 // The folder is read once its described Path and Pattern are both known, not for each.
-void FileListBox::descriptionApplied()
-{
-    described_ = true;
-    Refresh();
-}
+void FileListBox::descriptionApplied() { Refresh(); }
 
 QStringList FileListBox::events() const { return ListBox::events() << "PathChange" << "PatternChange"; }
 
@@ -84,7 +80,7 @@ void FileListBox::setPattern(const QString& pattern)
 
 void FileListBox::Refresh()
 {
-    if (!described_)
+    if (!described())
         return;
     QStringList names;
     for (const QString& n : QDir(path_).entryList(QDir::Files))

@@ -34,7 +34,6 @@ protected:
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
-    bool described_ = false;
 };
 
 } // namespace rt

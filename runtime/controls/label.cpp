@@ -149,7 +149,7 @@ void Label::setCaption(const QString& caption)
     // Read as shown: the access key's mark is no letter of the caption.
     label_->setAccessibleName(captionText(caption));
     // A described caption is fitted with the described font, which may come after it.
-    if (described_)
+    if (described())
         fitToCaption();
     parentForm().updateAccessibleNames();
     raise(QStringLiteral("Change"));

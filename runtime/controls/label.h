@@ -52,10 +52,10 @@ public:
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
-    void descriptionApplied() override { described_ = true; }
+    // While the description is applied, the fit with its geometry comes last, once.
     void fontChanged() override
     {
-        if (described_)
+        if (described())
             fitToCaption();
     }
 
@@ -78,8 +78,6 @@ private:
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;
     bool fitting_ = false;
-    bool described_ = false; // until then the caption is fitted once, with the geometry, not
-                             // at each of the caption and the font
 };
 
 } // namespace rt
