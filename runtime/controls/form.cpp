@@ -545,12 +545,14 @@ void Form::Show()
     if (!placed_) {
         placeWindow();
         placed_ = true;
+        // A window mapped for the first time is on top already: raising it again would only cost
+        // the server's answers about its new stacking before it can be drawn.
         window_->show();
         focusFirstControl();
     } else {
         window_->show();
+        window_->raise();
     }
-    window_->raise();
     window_->activateWindow();
 }
 

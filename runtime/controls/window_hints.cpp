@@ -3,18 +3,27 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace rt {
 
 namespace {
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
+// Both names asked at once: one wait for the server instead of two.
+std::pair<xcb_atom_t, xcb_atom_t> atoms(xcb_connection_t* c, const char* first, const char* second)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return a;
+    const auto ask = [c](const char* name) {
+        return xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    };
+    const auto answer = [c](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    const xcb_intern_atom_cookie_t a = ask(first), b = ask(second);
+    const xcb_atom_t first_atom = answer(a);
+    return {first_atom, answer(b)};
 }
 } // namespace
 
@@ -26,8 +35,7 @@ void keepOffTaskbar(QWidget* window)
         return;
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto [state, skip] = atoms(c, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     // The toolkit merges its own states with those already on the window when it maps it.
