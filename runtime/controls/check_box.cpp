@@ -44,7 +44,6 @@ CheckBox::CheckBox(Form* form, const ObjectDescription& d, QWidget* parent) : Co
     button_->setFocusPolicy(Qt::StrongFocus);
     setWidget(button_);
     QObject::connect(button_, &QAbstractButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
-    applyPalette();
 }
 
 QStringList CheckBox::events() const
@@ -95,6 +94,8 @@ void CheckBox::setForeColor(quint32 colour)
 
 void CheckBox::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QPalette p = captionPalette(button_->palette(), foreColor_, backColor_);
     if (style_ == 1)
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

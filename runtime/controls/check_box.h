@@ -36,7 +36,7 @@ protected:
 
 private:
     void show();
-    void applyPalette();
+    void applyPalette() override;
     QAbstractButton* button_;
     int value_ = 0;
     int style_ = 0;

@@ -106,7 +106,6 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
         if (!static_cast<ComboWidget*>(combo_)->editingEnds())
             raise(QStringLiteral("Click"));
     });
-    applyPalette();
 }
 
 QStringList ComboBox::events() const
@@ -227,6 +226,8 @@ void ComboBox::setForeColor(quint32 colour)
 
 void ComboBox::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QPalette p = combo_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Base, colourFromValue(backColor_));

@@ -39,7 +39,7 @@ protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
-    void applyPalette();
+    void applyPalette() override;
     QComboBox* combo_;
     int style_ = 0;
     bool sorted_ = false;

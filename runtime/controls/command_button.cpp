@@ -14,7 +14,6 @@ CommandButton::CommandButton(Form* form, const ObjectDescription& d, QWidget* pa
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QPushButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
-    applyPalette();
 }
 
 QStringList CommandButton::events() const
@@ -40,6 +39,8 @@ void CommandButton::click()
 
 void CommandButton::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QPalette p = button_->palette();
     // The standard style keeps the system's button face; only the graphical style shows BackColor.
     p.setColor(QPalette::Button, colourFromValue(style_ == 1 ? backColor_ : 0x8000000F));

@@ -110,8 +110,10 @@ protected:
     void setWidget(QWidget* widget);
     virtual void applyProperty(const QString& name, const QVariant& value);
     // After the whole description is applied: a kind whose properties together decide what it
-    // shows reads it once, then; before, described() is false.
-    virtual void descriptionApplied() {}
+    // shows reads it once, then; before, described() is false. By default its colours are set.
+    virtual void descriptionApplied() { applyPalette(); }
+    // The control's colours on its widget, from its own colour properties.
+    virtual void applyPalette() {}
     bool described() const { return described_; }
     virtual void geometryChanged();
     // The widget that shows the control's text (a form's client area, for a form).

@@ -14,7 +14,11 @@ FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent
 }
 
 // The folder is read once its described Path and Pattern are both known, not for each.
-void FileListBox::descriptionApplied() { Refresh(); }
+void FileListBox::descriptionApplied()
+{
+    ListBox::descriptionApplied();
+    Refresh();
+}
 
 QStringList FileListBox::events() const { return ListBox::events() << "PathChange" << "PatternChange"; }
 

@@ -189,6 +189,9 @@ protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override;
     QWidget* fontWidget() const override;
+    // The form's colours wait for its controls (the constructor sets them after building those):
+    // a control made under a coloured client would take its colours as its own.
+    void descriptionApplied() override {}
 
 private:
     Form(const QString& descriptionName, const ObjectDescription& description);
@@ -209,7 +212,7 @@ private:
     void applyWindowFlags();
     void placeWindow();
     void fitWindowToClient();
-    void applyPalette();
+    void applyPalette() override;
 
     template <class F, class... A>
     static Handler adapt(F* self, void (F::*m)(A...), bool array, const QString& name)

@@ -96,7 +96,6 @@ Frame::Frame(Form* form, const ObjectDescription& d, QWidget* parent)
     box_->setFlat(false);
     if (d.children.isEmpty())
         box_->lower();
-    applyPalette();
 }
 
 QStringList Frame::events() const { return {"Click", "MouseDown", "MouseMove", "MouseUp"}; }
@@ -119,6 +118,8 @@ void Frame::setForeColor(quint32 colour)
 
 void Frame::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     box_->setPalette(captionPalette(box_->palette(), foreColor_, backColor_));
     // The children keep their own colours.
 }

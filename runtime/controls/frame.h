@@ -25,7 +25,7 @@ protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
-    void applyPalette();
+    void applyPalette() override;
     QGroupBox* box_;
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;

@@ -99,7 +99,6 @@ Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
     label_->setAutoFillBackground(true);
     label_->setMargin(0);
     label_->setIndent(0);
-    applyPalette();
 }
 
 QStringList Label::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp", "Change"}; }
@@ -188,6 +187,8 @@ void Label::setBackStyle(int style)
 
 void Label::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     label_->setPalette(captionPalette(label_->palette(), foreColor_, backColor_));
     label_->setAutoFillBackground(backStyle_ != 0);
 }

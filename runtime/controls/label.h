@@ -68,7 +68,7 @@ private:
     QPointer<QWidget> outline_;
     QPoint dragFrom_;
     void fitToCaption();
-    void applyPalette();
+    void applyPalette() override;
     QLabel* label_;
     QString caption_;
     int alignment_ = 0;

@@ -81,7 +81,6 @@ ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     sorted_ = d.properties.value(QStringLiteral("Sorted")).toBool();
     QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { raise(QStringLiteral("Click")); });
     QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { raise(QStringLiteral("DblClick")); });
-    applyPalette();
 }
 
 QStringList ListBox::events() const
@@ -207,6 +206,8 @@ void ListBox::setForeColor(quint32 colour)
 
 void ListBox::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QPalette p = list_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Base, colourFromValue(backColor_));

@@ -49,7 +49,7 @@ protected:
     void geometryChanged() override;
 
 private:
-    void applyPalette();
+    void applyPalette() override;
     QListWidget* list_;
     bool sorted_ = false;
     bool integralHeight_ = true;

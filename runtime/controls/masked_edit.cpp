@@ -151,7 +151,6 @@ MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
         entry_ = text;
         changed();
     });
-    applyPalette();
 }
 
 QStringList MaskedEdit::events() const
@@ -352,6 +351,8 @@ void MaskedEdit::setForeColor(quint32 colour)
 
 void MaskedEdit::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QPalette p = line_->palette();
     const QColor back = colourFromValue(backColor_);
     const QColor fore = colourFromValue(foreColor_);

@@ -69,7 +69,7 @@ private:
     bool clearRange(int from, int to);
     void show(int caret);
     void changed();
-    void applyPalette();
+    void applyPalette() override;
 
     QLineEdit* line_;
     QString mask_;

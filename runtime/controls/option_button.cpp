@@ -96,7 +96,6 @@ OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* pare
             raise(QStringLiteral("Click"));
     });
     QObject::connect(radio_, &QRadioButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
-    applyPalette();
 }
 
 QStringList OptionButton::events() const
@@ -157,6 +156,8 @@ void OptionButton::setForeColor(quint32 colour)
 
 void OptionButton::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     radio_->setPalette(captionPalette(radio_->palette(), foreColor_, backColor_));
     // A button fills its background in its window colour, not the button face.
     radio_->setBackgroundRole(QPalette::Window);

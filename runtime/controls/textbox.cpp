@@ -100,7 +100,6 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
         QObject::connect(line_, &QLineEdit::textChanged, this, [this] { textChanged(); });
     }
     widget()->setFocusPolicy(Qt::StrongFocus);
-    applyPalette();
 }
 
 QStringList TextBox::events() const
@@ -279,6 +278,8 @@ void TextBox::setAlignment(int alignment)
 
 void TextBox::applyPalette()
 {
+    if (!described())
+        return; // once, when the whole description is applied
     QWidget* w = widget();
     QPalette p = w->palette();
     const QColor back = colourFromValue(backColor_);

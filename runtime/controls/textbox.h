@@ -53,7 +53,7 @@ protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
-    void applyPalette();
+    void applyPalette() override;
     void textChanged();
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
