@@ -110,15 +110,9 @@ void OptionButton::setValue(bool value)
 {
     if (value == radio_->isChecked())
         return;
-    if (value) {
-        radio_->setChecked(true);
-    } else {
-        // An exclusive group refuses to clear its chosen button; code may.
-        radio_->setAutoExclusive(false);
-        radio_->setChecked(false);
-        // The group is the runtime's: the buttons of one container, whatever widgets lie between.
-    radio_->setAutoExclusive(false);
-    }
+    // Never exclusive in the toolkit's sense (the group is the runtime's), so code may clear the
+    // chosen button too.
+    radio_->setChecked(value);
 }
 
 void OptionButton::choose()
