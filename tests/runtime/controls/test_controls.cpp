@@ -711,16 +711,18 @@ private slots:
                  qPrintable(u"%1,%2"_qs.arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
     }
 
-    // A form's Width and Height from code size its window.
+    // A form's Width and Height from code size its window, which stays where it opened.
     void aFormIsSizedFromCode()
     {
         Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
         auto& f = h.form<FrmVazio>();
         const QSize before = f.window()->size();
+        const QPoint where = f.window()->pos();
         f.setWidth(4500);
         f.setHeight(2250);
         h.processEvents();
         QCOMPARE(f.window()->size() - before, QSize(rt::twipsToPixels(4500 - 3000), rt::twipsToPixels(2250 - 1500)));
+        QCOMPARE(f.window()->pos(), where);
     }
 
     // Click of an option: by mouse, arrow keys within the group, access key, and code.
