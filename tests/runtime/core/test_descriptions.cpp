@@ -44,7 +44,8 @@ private slots:
             << form.arg(R"({"kind":"Label","name":"lbl_a","controls":[{"kind":"Label","name":"lbl_b"}]})")
             << "lbl_a.controls: a Label holds no objects";
         QTest::newRow("unknown property")
-            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Colour":1}})") << "b.json: lbl_a.Colour:";
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Colour":1}})")
+            << "b.json: lbl_a.Colour: a Label has no such property";
         QTest::newRow("text for a number")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Left":"10"}})")
             << "b.json: lbl_a.Left: expected a whole number";
