@@ -337,7 +337,7 @@ private slots:
     }
 
     // A described BackColor is the face of a graphical button or check box, exactly, and a ticked
-    // check box stays pressed; a standard button keeps the system's face. ForeColor is the caption's.
+    // check box stays pressed; a standard button keeps the system's face.
     void graphicalButtonsShowTheirDescribedColours()
     {
         Harness h(project());
@@ -357,8 +357,14 @@ private slots:
         QVERIFY2(pressed.value() < lavender.value() && pressed.blue() - pressed.red() > 30, qPrintable(pressed.name()));
         h.click(tick);
         QCOMPARE(spotOf(tick), lavender);
+    }
 
-        for (const QString& name : {u"cmd_grafico"_qs, u"chk_grafica"_qs}) {
+    // A described ForeColor is the colour a caption is drawn in, whatever the button's style.
+    void describedForeColoursAreDrawn()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        for (const QString& name : {u"cmd_grafico"_qs, u"chk_grafica"_qs, u"opt_dois"_qs}) {
             const QImage image = seen(f.controlNamed(name).widget());
             bool red = false;
             for (int y = 0; y < image.height() && !red; ++y)
