@@ -107,7 +107,7 @@ struct Kind
     std::array<Group, 5> groups; // a later group's entry stands over an earlier one's
 };
 
-const Kind kinds[] = {
+constexpr Kind kinds[] = {
     {QLatin1StringView("Form"), {{colours, caption, form}}},
     {QLatin1StringView("Label"), {{common, colours, caption, label}}},
     {QLatin1StringView("CommandButton"), {{common, colours, caption, focusable, commandButton}}},
