@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s BARE_WINDOW PROGRAM...\n", argv[0]);
         return 2;
     }
-    const int runs = std::getenv("BENCH_RUNS") ? std::atoi(std::getenv("BENCH_RUNS")) : 15;
+    const int runs = std::getenv("BENCH_RUNS") ? std::atoi(std::getenv("BENCH_RUNS")) : 25;
     // The bare window with one line of text is measured beside each program, run for run; the
     // plain bare window is shown for reference.
     std::printf("| program | ms | text window ms | bare ms | KiB | text window KiB | time × text window | "
