@@ -44,7 +44,8 @@ struct Reader
     static bool isWhole(const QJsonValue& v)
     {
         // Checked for range first: converting a huge double to an integer is undefined.
-        return v.isDouble() && std::abs(v.toDouble()) < 9007199254740992.0 && v.toDouble() == std::trunc(v.toDouble());
+        return v.isDouble() && std::abs(v.toDouble()) < 9007199254740992.0 &&
+               v.toDouble() == static_cast<double>(static_cast<long long>(v.toDouble()));
     }
 
     QVariant readValue(const QString& object, const QString& property, PropertyType type,

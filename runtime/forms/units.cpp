@@ -16,9 +16,20 @@ double logicalDpi()
     return 96.0;
 }
 
-int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+namespace {
+// Half away from zero, as std::lround, in line: every start converts its layout, and the call
+// would map a block of the maths library that nothing else there needs.
+int roundHalfAway(double x)
+{
+    const auto whole = static_cast<long long>(x); // toward zero
+    const double rest = x - static_cast<double>(whole);
+    return static_cast<int>(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
+}
+} // namespace
 
-int pixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi())); }
+int twipsToPixels(int twips) { return roundHalfAway(twips * logicalDpi() / 1440.0); }
+
+int pixelsToTwips(int pixels) { return roundHalfAway(pixels * 1440.0 / logicalDpi()); }
 
 QColor colourFromValue(quint32 value)
 {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QFontMetrics>
+#include <cmath>
 #include "testing/harness.h"
 #include "values/clock.h"
 #include "values/conversions.h"
@@ -433,6 +434,16 @@ private slots:
         case 1: QVERIFY(qAbs(l.Left() + l.Width() - 900) <= 15); break;
         }
         QCOMPARE(rt::testing::accessibleName(l.widget()), u"Um texto bem mais largo"_qs);
+    }
+
+    // Rounded to the nearest pixel or twip, halves away from zero, on both sides of the origin.
+    void twipsAndPixelsRoundToTheNearest()
+    {
+        const double dpi = rt::logicalDpi();
+        for (int v = -3000; v <= 3000; ++v) {
+            QCOMPARE(rt::twipsToPixels(v), int(std::lround(v * dpi / 1440.0)));
+            QCOMPARE(rt::pixelsToTwips(v), int(std::lround(v * 1440.0 / dpi)));
+        }
     }
 
     void formsHaveTheirDesignedSizeInTwips()
