@@ -672,6 +672,8 @@ private slots:
         QTest::newRow("ListIndex below -1") << u"ListIndex -2"_qs << 380;
         QTest::newRow("ListIndex beyond the entries") << u"ListIndex 3"_qs << 380;
         QTest::newRow("a negative MaxLength") << u"MaxLength -1"_qs << 5;
+        QTest::newRow("an entry added below -1") << u"AddItem -2"_qs << 5;
+        QTest::newRow("an entry added beyond the end") << u"AddItem 4"_qs << 5;
     }
     void refusedValues()
     {
@@ -685,12 +687,15 @@ private slots:
         try {
             if (what.startsWith(u"ListIndex"))
                 f.lst_nomes.setListIndex(value);
+            else if (what.startsWith(u"AddItem"))
+                f.lst_nomes.AddItem(u"Outro"_qs, value);
             else
                 f.txt_nome.setMaxLength(value);
         } catch (const rt::RuntimeError& e) {
             raised = e.Number();
         }
         QCOMPARE(raised, error);
+        QCOMPARE(f.lst_nomes.ListCount(), 3);
         QCOMPARE(f.lst_nomes.ListIndex(), 1);
         QCOMPARE(f.txt_nome.MaxLength(), 0);
     }
