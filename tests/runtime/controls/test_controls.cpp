@@ -54,6 +54,7 @@ public:
         on(txt_nome, u"KeyDown"_qs, &FrmCampos::txt_nome_KeyDown);
         on(txt_nome, u"KeyUp"_qs, &FrmCampos::txt_nome_KeyUp);
         on(txt_nome, u"Change"_qs, &FrmCampos::txt_nome_Change);
+        on(lbl_nome, u"Change"_qs, &FrmCampos::lbl_nome_Change);
         on(txt_nome, u"GotFocus"_qs, &FrmCampos::txt_nome_GotFocus);
         on(txt_nome, u"LostFocus"_qs, &FrmCampos::txt_nome_LostFocus);
         on(txt_curto, u"GotFocus"_qs, &FrmCampos::txt_curto_GotFocus);
@@ -118,6 +119,7 @@ public:
     void txt_nome_KeyDown(short& KeyCode, short Shift) { log << u"txt_nome.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_KeyUp(short& KeyCode, short Shift) { log << u"txt_nome.KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_Change() { log << u"txt_nome.Change "_qs + txt_nome.Text(); }
+    void lbl_nome_Change() { log << u"lbl_nome.Change "_qs + lbl_nome.Caption(); }
     void txt_nome_GotFocus() { log << u"txt_nome.GotFocus"_qs; }
     void txt_nome_LostFocus()
     {
@@ -714,6 +716,18 @@ private slots:
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((w->frameGeometry().center() - centre).manhattanLength() <= 2,
                  qPrintable(u"%1,%2"_qs.arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
+    }
+
+    // A label's Change comes with each new caption from code, not with the same caption again.
+    void aLabelChangesWithItsCaption()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.log.clear();
+        f.lbl_nome.setCaption(u"Apelido"_qs);
+        f.lbl_nome.setCaption(u"Apelido"_qs);
+        f.lbl_nome.setCaption(u"Nome"_qs);
+        QCOMPARE(f.log, (QStringList{u"lbl_nome.Change Apelido"_qs, u"lbl_nome.Change Nome"_qs}));
     }
 
     // A form's Width and Height from code size its window, which stays where it opened.
