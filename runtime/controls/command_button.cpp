@@ -58,13 +58,11 @@ void CommandButton::applyProperty(const QString& name, const QVariant& value)
         setCaption(value.toString());
     else if (name == QLatin1String("BackColor"))
         setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor")) {
-        foreColor_ = value.toUInt();
-        applyPalette();
-    } else if (name == QLatin1String("Style")) {
+    else if (name == QLatin1String("ForeColor"))
+        foreColor_ = value.toUInt(); // the colours are set once the whole description is applied
+    else if (name == QLatin1String("Style"))
         style_ = value.toInt();
-        applyPalette();
-    } else if (name == QLatin1String("Default"))
+    else if (name == QLatin1String("Default"))
         default_ = value.toBool();
     else if (name == QLatin1String("Cancel"))
         cancel_ = value.toBool();
