@@ -255,6 +255,23 @@ private slots:
         QCOMPARE(l.widget()->size(), QSize(rt::twipsToPixels(1500), rt::twipsToPixels(l.Height())));
     }
 
+    // A label neither AutoSize nor WordWrap wraps its caption within its designed width.
+    void aFixedLabelWrapsWithinItsWidth()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        f.lbl_parada.setCaption(u"legenda comprida"_qs);
+        const QImage image = seen(f.lbl_parada.widget());
+        const QColor background = image.pixelColor(image.width() - 2, image.height() - 2);
+        const int line = QFontMetrics(f.lbl_parada.widget()->font()).height();
+        int lowest = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != background)
+                    lowest = y;
+        QVERIFY2(lowest >= line * 3 / 2, qPrintable(u"ink down to row %1, a line is %2"_qs.arg(lowest).arg(line)));
+    }
+
     // A label's caption starts at its top left, however tall the label is.
     void aLabelsCaptionSitsAtTheTop()
     {
