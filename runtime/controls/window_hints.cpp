@@ -22,8 +22,8 @@ std::pair<xcb_atom_t, xcb_atom_t> atoms(xcb_connection_t* c, const char* first, 
         return a;
     };
     const xcb_intern_atom_cookie_t a = ask(first), b = ask(second);
-    const xcb_atom_t first_atom = answer(a);
-    return {first_atom, answer(b)};
+    const xcb_atom_t firstAtom = answer(a);
+    return {firstAtom, answer(b)};
 }
 } // namespace
 
