@@ -44,7 +44,6 @@ private:
     int style_ = 0;
     bool sorted_ = false;
     int newIndex_ = -1;
-    bool settingText_ = false;
     quint32 backColor_ = 0x80000005;
     quint32 foreColor_ = 0x80000008;
 };
