@@ -6,6 +6,7 @@
 
 namespace rt {
 namespace {
+using namespace Qt::Literals::StringLiterals;
 using T = PropertyType;
 
 struct Property
@@ -16,90 +17,101 @@ struct Property
 using Group = std::span<const Property>;
 
 // Constant tables, not built at start: every description is checked against them.
-constexpr Property common[] = {{QLatin1StringView("Left"), T::Integer},     {QLatin1StringView("Top"), T::Integer},
-                               {QLatin1StringView("Width"), T::Integer},    {QLatin1StringView("Height"), T::Integer},
-                               {QLatin1StringView("Enabled"), T::Truth},    {QLatin1StringView("Visible"), T::Truth},
-                               {QLatin1StringView("TabIndex"), T::Integer}, {QLatin1StringView("Tag"), T::Text},
-                               {QLatin1StringView("ToolTipText"), T::Text}};
-constexpr Property colours[] = {{QLatin1StringView("BackColor"), T::Colour},
-                                {QLatin1StringView("ForeColor"), T::Colour},
-                                {QLatin1StringView("Font"), T::Font}};
-constexpr Property focusable[] = {{QLatin1StringView("TabStop"), T::Truth}};
-constexpr Property caption[] = {{QLatin1StringView("Caption"), T::Text}};
+constexpr Property common[] = {
+    {"Left"_L1, T::Integer},     {"Top"_L1, T::Integer},   {"Width"_L1, T::Integer},
+    {"Height"_L1, T::Integer},   {"Enabled"_L1, T::Truth}, {"Visible"_L1, T::Truth},
+    {"TabIndex"_L1, T::Integer}, {"Tag"_L1, T::Text},      {"ToolTipText"_L1, T::Text}};
+constexpr Property colours[] = {
+    {"BackColor"_L1, T::Colour}, {"ForeColor"_L1, T::Colour}, {"Font"_L1, T::Font}};
+constexpr Property focusable[] = {{"TabStop"_L1, T::Truth}};
+constexpr Property caption[] = {{"Caption"_L1, T::Text}};
 
-constexpr Property form[] = {
-    {QLatin1StringView("FillColor"), T::Colour},      {QLatin1StringView("Left"), T::Integer},
-    {QLatin1StringView("Top"), T::Integer},           {QLatin1StringView("Width"), T::Integer},
-    {QLatin1StringView("Height"), T::Integer},        {QLatin1StringView("Enabled"), T::Truth},
-    {QLatin1StringView("Visible"), T::Truth},         {QLatin1StringView("Tag"), T::Text},
-    {QLatin1StringView("BorderStyle"), T::Integer},   {QLatin1StringView("MaxButton"), T::Truth},
-    {QLatin1StringView("MinButton"), T::Truth},       {QLatin1StringView("ControlBox"), T::Truth},
-    {QLatin1StringView("StartUpPosition"), T::Integer}, {QLatin1StringView("KeyPreview"), T::Truth},
-    {QLatin1StringView("AutoRedraw"), T::Truth},      {QLatin1StringView("DrawStyle"), T::Integer},
-    {QLatin1StringView("WindowState"), T::Integer},   {QLatin1StringView("ScaleMode"), T::Integer},
-    {QLatin1StringView("MDIChild"), T::Truth},        {QLatin1StringView("ShowInTaskbar"), T::Truth},
-    {QLatin1StringView("Picture"), T::Text}};
-constexpr Property label[] = {{QLatin1StringView("AutoSize"), T::Truth},       {QLatin1StringView("Alignment"), T::Integer},
-                              {QLatin1StringView("BackStyle"), T::Integer},    {QLatin1StringView("BorderStyle"), T::Integer},
-                              {QLatin1StringView("WordWrap"), T::Truth},       {QLatin1StringView("UseMnemonic"), T::Truth},
-                              {QLatin1StringView("DragMode"), T::Integer}};
-constexpr Property commandButton[] = {{QLatin1StringView("Style"), T::Integer}, {QLatin1StringView("MaskColor"), T::Colour},
-                                      {QLatin1StringView("Default"), T::Truth}, {QLatin1StringView("Cancel"), T::Truth},
-                                      {QLatin1StringView("Picture"), T::Text}};
-constexpr Property menu[] = {{QLatin1StringView("Caption"), T::Text},  {QLatin1StringView("Checked"), T::Truth},
-                             {QLatin1StringView("Enabled"), T::Truth}, {QLatin1StringView("Visible"), T::Truth},
-                             {QLatin1StringView("Shortcut"), T::Text}, {QLatin1StringView("Tag"), T::Text},
-                             {QLatin1StringView("WindowList"), T::Truth}};
-constexpr Property timer[] = {{QLatin1StringView("Interval"), T::Integer}, {QLatin1StringView("Enabled"), T::Truth},
-                              {QLatin1StringView("Tag"), T::Text},         {QLatin1StringView("Left"), T::Integer},
-                              {QLatin1StringView("Top"), T::Integer}};
-constexpr Property image[] = {{QLatin1StringView("Stretch"), T::Truth}, {QLatin1StringView("BorderStyle"), T::Integer},
-                              {QLatin1StringView("Picture"), T::Text}};
-constexpr Property textBox[] = {{QLatin1StringView("Text"), T::Text},        {QLatin1StringView("MaxLength"), T::Integer},
-                                {QLatin1StringView("PasswordChar"), T::Text}, {QLatin1StringView("MultiLine"), T::Truth},
-                                {QLatin1StringView("ScrollBars"), T::Integer}, {QLatin1StringView("Locked"), T::Truth},
-                                {QLatin1StringView("Alignment"), T::Integer}, {QLatin1StringView("BorderStyle"), T::Integer}};
-constexpr Property optionButton[] = {{QLatin1StringView("Value"), T::Truth}, {QLatin1StringView("Style"), T::Integer},
-                                     {QLatin1StringView("Alignment"), T::Integer}};
-constexpr Property checkBox[] = {{QLatin1StringView("Value"), T::Integer}, {QLatin1StringView("Style"), T::Integer},
-                                 {QLatin1StringView("Alignment"), T::Integer}};
-constexpr Property frame[] = {{QLatin1StringView("BorderStyle"), T::Integer}};
-constexpr Property listBox[] = {{QLatin1StringView("List"), T::TextList},      {QLatin1StringView("Sorted"), T::Truth},
-                                {QLatin1StringView("IntegralHeight"), T::Truth}, {QLatin1StringView("MultiSelect"), T::Integer},
-                                {QLatin1StringView("Columns"), T::Integer}};
-constexpr Property comboBox[] = {{QLatin1StringView("Text"), T::Text},    {QLatin1StringView("List"), T::TextList},
-                                 {QLatin1StringView("Style"), T::Integer}, {QLatin1StringView("Sorted"), T::Truth},
-                                 {QLatin1StringView("Locked"), T::Truth}};
-constexpr Property maskedEdit[] = {{QLatin1StringView("InputMask"), T::Text}, {QLatin1StringView("PromptCharacter"), T::Text},
-                                   {QLatin1StringView("Text"), T::Text},      {QLatin1StringView("BorderStyle"), T::Integer}};
+constexpr Property form[] = {{"FillColor"_L1, T::Colour},
+                             {"Left"_L1, T::Integer},
+                             {"Top"_L1, T::Integer},
+                             {"Width"_L1, T::Integer},
+                             {"Height"_L1, T::Integer},
+                             {"Enabled"_L1, T::Truth},
+                             {"Visible"_L1, T::Truth},
+                             {"Tag"_L1, T::Text},
+                             {"BorderStyle"_L1, T::Integer},
+                             {"MaxButton"_L1, T::Truth},
+                             {"MinButton"_L1, T::Truth},
+                             {"ControlBox"_L1, T::Truth},
+                             {"StartUpPosition"_L1, T::Integer},
+                             {"KeyPreview"_L1, T::Truth},
+                             {"AutoRedraw"_L1, T::Truth},
+                             {"DrawStyle"_L1, T::Integer},
+                             {"WindowState"_L1, T::Integer},
+                             {"ScaleMode"_L1, T::Integer},
+                             {"MDIChild"_L1, T::Truth},
+                             {"ShowInTaskbar"_L1, T::Truth},
+                             {"Picture"_L1, T::Text}};
+constexpr Property label[] = {{"AutoSize"_L1, T::Truth},    {"Alignment"_L1, T::Integer},
+                              {"BackStyle"_L1, T::Integer}, {"BorderStyle"_L1, T::Integer},
+                              {"WordWrap"_L1, T::Truth},    {"UseMnemonic"_L1, T::Truth},
+                              {"DragMode"_L1, T::Integer}};
+constexpr Property commandButton[] = {{"Style"_L1, T::Integer},
+                                      {"MaskColor"_L1, T::Colour},
+                                      {"Default"_L1, T::Truth},
+                                      {"Cancel"_L1, T::Truth},
+                                      {"Picture"_L1, T::Text}};
+constexpr Property menu[] = {{"Caption"_L1, T::Text},    {"Checked"_L1, T::Truth}, {"Enabled"_L1, T::Truth},
+                             {"Visible"_L1, T::Truth},   {"Shortcut"_L1, T::Text}, {"Tag"_L1, T::Text},
+                             {"WindowList"_L1, T::Truth}};
+constexpr Property timer[] = {{"Interval"_L1, T::Integer},
+                              {"Enabled"_L1, T::Truth},
+                              {"Tag"_L1, T::Text},
+                              {"Left"_L1, T::Integer},
+                              {"Top"_L1, T::Integer}};
+constexpr Property image[] = {
+    {"Stretch"_L1, T::Truth}, {"BorderStyle"_L1, T::Integer}, {"Picture"_L1, T::Text}};
+constexpr Property textBox[] = {{"Text"_L1, T::Text},          {"MaxLength"_L1, T::Integer},
+                                {"PasswordChar"_L1, T::Text},  {"MultiLine"_L1, T::Truth},
+                                {"ScrollBars"_L1, T::Integer}, {"Locked"_L1, T::Truth},
+                                {"Alignment"_L1, T::Integer},  {"BorderStyle"_L1, T::Integer}};
+constexpr Property optionButton[] = {
+    {"Value"_L1, T::Truth}, {"Style"_L1, T::Integer}, {"Alignment"_L1, T::Integer}};
+constexpr Property checkBox[] = {
+    {"Value"_L1, T::Integer}, {"Style"_L1, T::Integer}, {"Alignment"_L1, T::Integer}};
+constexpr Property frame[] = {{"BorderStyle"_L1, T::Integer}};
+constexpr Property listBox[] = {{"List"_L1, T::TextList},
+                                {"Sorted"_L1, T::Truth},
+                                {"IntegralHeight"_L1, T::Truth},
+                                {"MultiSelect"_L1, T::Integer},
+                                {"Columns"_L1, T::Integer}};
+constexpr Property comboBox[] = {{"Text"_L1, T::Text},
+                                 {"List"_L1, T::TextList},
+                                 {"Style"_L1, T::Integer},
+                                 {"Sorted"_L1, T::Truth},
+                                 {"Locked"_L1, T::Truth}};
+constexpr Property maskedEdit[] = {{"InputMask"_L1, T::Text},
+                                   {"PromptCharacter"_L1, T::Text},
+                                   {"Text"_L1, T::Text},
+                                   {"BorderStyle"_L1, T::Integer}};
 constexpr Property shape[] = {
-    {QLatin1StringView("Left"), T::Integer},        {QLatin1StringView("Top"), T::Integer},
-    {QLatin1StringView("Width"), T::Integer},       {QLatin1StringView("Height"), T::Integer},
-    {QLatin1StringView("Visible"), T::Truth},       {QLatin1StringView("Tag"), T::Text},
-    {QLatin1StringView("Shape"), T::Integer},       {QLatin1StringView("BorderColor"), T::Colour},
-    {QLatin1StringView("BorderWidth"), T::Integer}, {QLatin1StringView("BorderStyle"), T::Integer},
-    {QLatin1StringView("FillColor"), T::Colour},    {QLatin1StringView("FillStyle"), T::Integer},
-    {QLatin1StringView("BackColor"), T::Colour},    {QLatin1StringView("BackStyle"), T::Integer}};
-constexpr Property dirListBox[] = {{QLatin1StringView("Path"), T::Text}};
-constexpr Property fileListBox[] = {{QLatin1StringView("Path"), T::Text}, {QLatin1StringView("Pattern"), T::Text}};
-constexpr Property pictureBox[] = {{QLatin1StringView("Picture"), T::Text}, {QLatin1StringView("BorderStyle"), T::Integer},
-                                   {QLatin1StringView("AutoRedraw"), T::Truth}};
-constexpr Property mdiForm[] = {
-    {QLatin1StringView("Caption"), T::Text},          {QLatin1StringView("BackColor"), T::Colour},
-    {QLatin1StringView("Left"), T::Integer},          {QLatin1StringView("Top"), T::Integer},
-    {QLatin1StringView("Width"), T::Integer},         {QLatin1StringView("Height"), T::Integer},
-    {QLatin1StringView("Enabled"), T::Truth},         {QLatin1StringView("Visible"), T::Truth},
-    {QLatin1StringView("Tag"), T::Text},              {QLatin1StringView("StartUpPosition"), T::Integer},
-    {QLatin1StringView("WindowState"), T::Integer}};
+    {"Left"_L1, T::Integer},        {"Top"_L1, T::Integer},        {"Width"_L1, T::Integer},
+    {"Height"_L1, T::Integer},      {"Visible"_L1, T::Truth},      {"Tag"_L1, T::Text},
+    {"Shape"_L1, T::Integer},       {"BorderColor"_L1, T::Colour}, {"BorderWidth"_L1, T::Integer},
+    {"BorderStyle"_L1, T::Integer}, {"FillColor"_L1, T::Colour},   {"FillStyle"_L1, T::Integer},
+    {"BackColor"_L1, T::Colour},    {"BackStyle"_L1, T::Integer}};
+constexpr Property dirListBox[] = {{"Path"_L1, T::Text}};
+constexpr Property fileListBox[] = {{"Path"_L1, T::Text}, {"Pattern"_L1, T::Text}};
+constexpr Property pictureBox[] = {
+    {"Picture"_L1, T::Text}, {"BorderStyle"_L1, T::Integer}, {"AutoRedraw"_L1, T::Truth}};
+constexpr Property mdiForm[] = {{"Caption"_L1, T::Text},       {"BackColor"_L1, T::Colour},
+                                {"Left"_L1, T::Integer},       {"Top"_L1, T::Integer},
+                                {"Width"_L1, T::Integer},      {"Height"_L1, T::Integer},
+                                {"Enabled"_L1, T::Truth},      {"Visible"_L1, T::Truth},
+                                {"Tag"_L1, T::Text},           {"StartUpPosition"_L1, T::Integer},
+                                {"WindowState"_L1, T::Integer}};
 // Not shown at run time: its place on the form is only where it was designed.
 constexpr Property standardDialog[] = {
-    {QLatin1StringView("Left"), T::Integer},        {QLatin1StringView("Top"), T::Integer},
-    {QLatin1StringView("Tag"), T::Text},            {QLatin1StringView("DialogTitle"), T::Text},
-    {QLatin1StringView("FileName"), T::Text},       {QLatin1StringView("Filter"), T::Text},
-    {QLatin1StringView("FilterIndex"), T::Integer}, {QLatin1StringView("InitDir"), T::Text},
-    {QLatin1StringView("FontName"), T::Text},       {QLatin1StringView("FontSize"), T::Number},
-    {QLatin1StringView("FontBold"), T::Truth},      {QLatin1StringView("FontItalic"), T::Truth},
-    {QLatin1StringView("Flags"), T::Integer},       {QLatin1StringView("Color"), T::Colour}};
+    {"Left"_L1, T::Integer},        {"Top"_L1, T::Integer},    {"Tag"_L1, T::Text},
+    {"DialogTitle"_L1, T::Text},    {"FileName"_L1, T::Text},  {"Filter"_L1, T::Text},
+    {"FilterIndex"_L1, T::Integer}, {"InitDir"_L1, T::Text},   {"FontName"_L1, T::Text},
+    {"FontSize"_L1, T::Number},     {"FontBold"_L1, T::Truth}, {"FontItalic"_L1, T::Truth},
+    {"Flags"_L1, T::Integer},       {"Color"_L1, T::Colour}};
 
 struct Kind
 {
@@ -108,26 +120,26 @@ struct Kind
 };
 
 constexpr Kind kinds[] = {
-    {QLatin1StringView("Form"), {{colours, caption, form}}},
-    {QLatin1StringView("Label"), {{common, colours, caption, label}}},
-    {QLatin1StringView("CommandButton"), {{common, colours, caption, focusable, commandButton}}},
-    {QLatin1StringView("Menu"), {{menu}}},
-    {QLatin1StringView("Timer"), {{timer}}},
-    {QLatin1StringView("Image"), {{common, image}}},
-    {QLatin1StringView("TextBox"), {{common, colours, focusable, textBox}}},
-    {QLatin1StringView("OptionButton"), {{common, colours, caption, focusable, optionButton}}},
-    {QLatin1StringView("CheckBox"), {{common, colours, caption, focusable, checkBox}}},
-    {QLatin1StringView("Frame"), {{common, colours, caption, frame}}},
-    {QLatin1StringView("ListBox"), {{common, colours, focusable, listBox}}},
-    {QLatin1StringView("ComboBox"), {{common, colours, focusable, comboBox}}},
-    {QLatin1StringView("MaskedEdit"), {{common, colours, focusable, maskedEdit}}},
-    {QLatin1StringView("Shape"), {{shape}}},
-    {QLatin1StringView("DriveListBox"), {{common, colours, focusable}}},
-    {QLatin1StringView("DirListBox"), {{common, colours, focusable, dirListBox}}},
-    {QLatin1StringView("FileListBox"), {{common, colours, focusable, fileListBox}}},
-    {QLatin1StringView("PictureBox"), {{common, colours, focusable, pictureBox}}},
-    {QLatin1StringView("MDIForm"), {{mdiForm}}},
-    {QLatin1StringView("StandardDialog"), {{standardDialog}}},
+    {"Form"_L1, {{colours, caption, form}}},
+    {"Label"_L1, {{common, colours, caption, label}}},
+    {"CommandButton"_L1, {{common, colours, caption, focusable, commandButton}}},
+    {"Menu"_L1, {{menu}}},
+    {"Timer"_L1, {{timer}}},
+    {"Image"_L1, {{common, image}}},
+    {"TextBox"_L1, {{common, colours, focusable, textBox}}},
+    {"OptionButton"_L1, {{common, colours, caption, focusable, optionButton}}},
+    {"CheckBox"_L1, {{common, colours, caption, focusable, checkBox}}},
+    {"Frame"_L1, {{common, colours, caption, frame}}},
+    {"ListBox"_L1, {{common, colours, focusable, listBox}}},
+    {"ComboBox"_L1, {{common, colours, focusable, comboBox}}},
+    {"MaskedEdit"_L1, {{common, colours, focusable, maskedEdit}}},
+    {"Shape"_L1, {{shape}}},
+    {"DriveListBox"_L1, {{common, colours, focusable}}},
+    {"DirListBox"_L1, {{common, colours, focusable, dirListBox}}},
+    {"FileListBox"_L1, {{common, colours, focusable, fileListBox}}},
+    {"PictureBox"_L1, {{common, colours, focusable, pictureBox}}},
+    {"MDIForm"_L1, {{mdiForm}}},
+    {"StandardDialog"_L1, {{standardDialog}}},
 };
 
 const Kind* findKind(const QString& name)
@@ -139,7 +151,10 @@ const Kind* findKind(const QString& name)
 }
 } // namespace
 
-bool isKnownKind(const QString& kind) { return findKind(kind) != nullptr; }
+bool isKnownKind(const QString& kind)
+{
+    return findKind(kind) != nullptr;
+}
 
 bool propertyType(const QString& kind, const QString& property, PropertyType& type)
 {
@@ -163,6 +178,9 @@ QStringList knownKinds()
     return names;
 }
 
-bool isContainerKind(const QString& kind) { return kind == "Form" || kind == "MDIForm" || kind == "Frame" || kind == "Menu" || kind == "PictureBox"; }
+bool isContainerKind(const QString& kind)
+{
+    return kind == "Form" || kind == "MDIForm" || kind == "Frame" || kind == "Menu" || kind == "PictureBox";
+}
 
 } // namespace rt
