@@ -256,7 +256,10 @@ void Label::fitToCaption()
         return;
     const QFontMetrics fm(label_->font());
     QSize px;
-    if (wordWrap_) {
+    if (caption_.isEmpty()) {
+        // An empty caption keeps one line's height; measuring it would only load the text layout.
+        px = QSize(wordWrap_ ? twipsToPixels(width_) : 0, fm.height());
+    } else if (wordWrap_) {
         const QRect r = fm.boundingRect(QRect(0, 0, twipsToPixels(width_), 100000),
                                         Qt::TextWordWrap | Qt::TextShowMnemonic, caption_);
         px = QSize(twipsToPixels(width_), r.height());

@@ -255,6 +255,22 @@ private slots:
         QCOMPARE(l.widget()->size(), QSize(rt::twipsToPixels(1500), rt::twipsToPixels(l.Height())));
     }
 
+    // An auto-sized label emptied keeps one line's height: no width of its own, or its designed
+    // width if it wraps.
+    void anEmptiedAutoSizedLabelKeepsOneLine()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        for (rt::Label* l : {&f.lbl_titulo, &f.lbl_quebra}) {
+            const int line = rt::pixelsToTwips(QFontMetrics(l->widget()->font()).height());
+            const int width = l == &f.lbl_quebra ? 1500 : 0;
+            l->setCaption(QString());
+            QCOMPARE(l->Width(), width);
+            QCOMPARE(l->Height(), line);
+            QCOMPARE(l->widget()->size(), QSize(rt::twipsToPixels(width), rt::twipsToPixels(line)));
+        }
+    }
+
     // A label neither AutoSize nor WordWrap wraps its caption within its designed width.
     void aFixedLabelWrapsWithinItsWidth()
     {
