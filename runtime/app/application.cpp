@@ -329,12 +329,15 @@ void Application::userClosed(Form* form)
 QIcon Application::programIcon()
 {
     // Pixels made at build time: decoding a PNG here would load every image plugin at start.
+    // They stay in the window system's own format, so that handing them over converts nothing
+    // (a conversion would also set up the toolkit's thread pool).
     static const QIcon icon = [] {
         QIcon i;
         for (int n = 0; n < iconPictureCount; ++n) {
             const IconPicture& p = iconPictures[n];
             i.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
-                                                  p.width * 4, QImage::Format_ARGB32_Premultiplied)));
+                                                  p.width * 4, QImage::Format_ARGB32),
+                                           Qt::NoFormatConversion));
         }
         return i;
     }();

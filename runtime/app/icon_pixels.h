@@ -1,5 +1,5 @@
 #pragma once
-// The suite icon in each of its sizes, as premultiplied ARGB pixels made at build time.
+// The suite icon in each of its sizes, as ARGB pixels (not premultiplied) made at build time.
 #include <QtGlobal>
 
 namespace rt {

@@ -1,5 +1,6 @@
-// Writes the suite icon's pictures as arrays of premultiplied ARGB pixels in a C++ source, so
-// that a program's start decodes no image file and loads no image plugin to show its icon.
+// Writes the suite icon's pictures as arrays of ARGB pixels (not premultiplied, as the window
+// system takes them) in a C++ source, so that a program's start decodes no image file and loads
+// no image plugin to show its icon.
 // Usage: icon_pixels OUT.cpp IN.png...
 #include <QFile>
 #include <QImage>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     }
     QString arrays, table;
     for (int i = 2; i < argc; ++i) {
-        const QImage image = QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image = QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull()) {
             std::fprintf(stderr, "%s: not a picture\n", argv[i]);
             return 1;

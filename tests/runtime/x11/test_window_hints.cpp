@@ -4,6 +4,7 @@
 #include "testing/harness.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -31,6 +32,22 @@ xcb_atom_t atom(const char* name)
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return a;
+}
+
+// A window property of 32-bit items as the X server holds it.
+QList<quint32> cardinals(QWidget& w, const char* name, xcb_atom_t type)
+{
+    xcb_connection_t* c = connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), atom(name), type, 0, 1 << 20), nullptr);
+    QList<quint32> out;
+    if (reply && reply->format == 32) {
+        const auto* items = static_cast<const quint32*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            out << items[i];
+    }
+    free(reply);
+    return out;
 }
 
 // The window's states as the X server holds them.
@@ -80,6 +97,38 @@ private slots:
         QWidget* window = h.form<FrmFora>().window();
         QVERIFY(window->isVisible());
         QCOMPARE(states(*window).count(atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    }
+
+    // A form's window hands the window system the suite icon in each of its sizes, pixel for
+    // pixel as drawn (straight alpha: edges neither darkened nor lightened).
+    void aFormsWindowCarriesTheSuiteIcon()
+    {
+        rt::testing::Harness h({u"Fora"_qs, 1, 0, 0, {rt::formType<FrmFora>()}});
+        QWidget* window = h.form<FrmFora>().window();
+        const QList<quint32> icon = cardinals(*window, "_NET_WM_ICON", XCB_ATOM_CARDINAL);
+        QMap<int, QImage> sent;
+        for (qsizetype at = 0; at + 2 <= icon.size();) {
+            const int width = int(icon[at]), height = int(icon[at + 1]);
+            QVERIFY(width > 0 && height > 0 && at + 2 + qsizetype(width) * height <= icon.size());
+            QImage picture(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    picture.setPixel(x, y, icon[at + 2 + y * width + x]);
+            sent.insert(width, picture);
+            at += 2 + qsizetype(width) * height;
+        }
+        QCOMPARE(sent.keys(), QList<int>({16, 32, 48, 64}));
+        for (int size : sent.keys()) {
+            const QImage drawn =
+                QImage(QStringLiteral(ICON_DIR "/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!drawn.isNull(), qPrintable(QString::number(size)));
+            // Pixel by pixel: the file also carries a colour space, which the window system never sees.
+            int differing = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    differing += sent[size].pixel(x, y) != drawn.pixel(x, y);
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of the icon's pixels at %2 differ").arg(differing).arg(size)));
+        }
     }
 
     void anOrdinaryWindowDoesNot()
