@@ -139,8 +139,9 @@ private slots:
             QVERIFY(!file.isNull());
             const QImage shown = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(shown.size(), QSize(size, size));
-            const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const QImage b = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // Straight alpha, as the window system takes them.
+            const QImage a = shown.convertToFormat(QImage::Format_ARGB32);
+            const QImage b = file.convertToFormat(QImage::Format_ARGB32);
             int differing = 0;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x)
