@@ -150,7 +150,7 @@ void Application::setUpLook()
     QApplication::setStyle(new LookStyle);
     // "Sans Serif" 8.25 is the face every form is designed in.
     QApplication::setFont(fontFromSpec(FontSpec{}));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(windowSystemIcon());
     // The programs speak Brazilian Portuguese: so do the menus and texts that the controls
     // bring of their own (a text box's edit menu).
     static QTranslator* controlTexts = nullptr;
@@ -326,11 +326,11 @@ void Application::userClosed(Form* form)
     End();
 }
 
-QIcon Application::programIcon()
+QIcon Application::windowSystemIcon()
 {
     // Pixels made at build time: decoding a PNG here would load every image plugin at start.
-    // They stay in the window system's own format, so that handing them over converts nothing
-    // (a conversion would also set up the toolkit's thread pool).
+    // They stay in the window system's own format (straight alpha), so that handing them over
+    // converts nothing (a conversion would also set up the toolkit's thread pool).
     static const QIcon icon = [] {
         QIcon i;
         for (int n = 0; n < iconPictureCount; ++n) {
@@ -338,6 +338,28 @@ QIcon Application::programIcon()
             i.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
                                                   p.width * 4, QImage::Format_ARGB32),
                                            Qt::NoFormatConversion));
+        }
+        return i;
+    }();
+    return icon;
+}
+
+QIcon Application::programIcon()
+{
+    // Scaling blends neighbouring pixels, which is only right with premultiplied alpha (straight,
+    // the edges would take the colour of their transparent neighbours). Premultiplied here, pixel
+    // by pixel, for the same reason as above.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int n = 0; n < iconPictureCount; ++n) {
+            const IconPicture& p = iconPictures[n];
+            QImage picture(p.width, p.height, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < p.height; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < p.width; ++x)
+                    line[x] = qPremultiply(p.pixels[y * p.width + x]);
+            }
+            i.addPixmap(QPixmap::fromImage(picture));
         }
         return i;
     }();

@@ -73,7 +73,11 @@ public:
     static bool isLoaded(std::type_index type);
     static std::vector<Form*> loadedForms();
 
+    // The suite icon as the toolkit draws it (a child window's title bar, an Image showing a form's
+    // Icon), scaled where a size is missing.
     static QIcon programIcon();
+    // The same pictures as the window system takes them, for top-level windows.
+    static QIcon windowSystemIcon();
     static void setUpLook();
     // A new instance of the style the programs' look is built on.
     static QStyle* newBaseStyle();

@@ -102,7 +102,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     InputRouter::install();
     window_ = new FormWindow(this);
     setWidget(window_);
-    window_->setWindowIcon(Application::programIcon());
+    window_->setWindowIcon(Application::windowSystemIcon());
     printSurface_ = new PrintSurface(window_->client(), window_);
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
@@ -612,7 +612,8 @@ void Form::setForeColor(quint32 colour)
     applyPalette();
 }
 
-Picture Form::Icon() const { return Picture(window_->windowIcon()); }
+// Every form carries the suite icon; as a picture it is the one the toolkit draws.
+Picture Form::Icon() const { return Picture(Application::programIcon()); }
 
 QMenuBar* Form::menuBar() const { return window_->menuBar(); }
 

@@ -87,7 +87,8 @@ void MDIForm::attach(Form& child)
     FormWindow* w = child.window();
     auto* frame = parent->area_->addSubWindow(w);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    frame->setWindowIcon(w->windowIcon());
+    // Its title bar draws the icon, scaled.
+    frame->setWindowIcon(Application::programIcon());
     frame->hide();
     // The frame fits the described client area; from then on the client follows the frame.
     frame->resize(frame->sizeHint());

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -168,6 +169,16 @@ private slots:
         QCOMPARE(h.focusControl(), &first.cmd_abrirfigura);
         // The child's client area is its described size.
         QCOMPARE(first.window()->client()->size(), QSize(258, 171));
+        // Its title bar draws the suite icon as the toolkit draws it, scaled cleanly.
+        const auto drawn = [](const QIcon& icon) {
+            QImage out(20, 20, QImage::Format_RGB32);
+            out.fill(Qt::black);
+            QPainter p(&out);
+            icon.paint(&p, QRect(0, 0, 20, 20));
+            return out;
+        };
+        QMdiSubWindow* frame = pai.area()->subWindowList().front();
+        QCOMPARE(drawn(frame->windowIcon()), drawn(rt::Application::programIcon()));
     }
 
     void newWindowsAreSeparateInstancesAndTheNewestIsActive()

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QFontMetrics>
 #include <cmath>
@@ -127,6 +128,38 @@ private slots:
         QVERIFY(f.Visible());
         h.advance(500);
         QCOMPARE(ticks, 1);
+    }
+
+    // The icon the toolkit draws (a child window's title bar, a form's Icon shown in an image)
+    // scales cleanly to sizes it has no picture for: as the pictures themselves would, within
+    // rounding, with no fringe from the transparent pixels around the drawing.
+    void theDrawnIconScalesCleanly()
+    {
+        Harness h(fixtureProject());
+        QIcon reference;
+        for (int size : {16, 32, 48, 64})
+            reference.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(ICON_DIR "/icon-%1.png").arg(size))));
+        const auto drawn = [](const QIcon& icon, int size) {
+            QImage out(size, size, QImage::Format_RGB32);
+            out.fill(QColor(40, 110, 200));
+            QPainter p(&out);
+            icon.paint(&p, QRect(0, 0, size, size));
+            return out;
+        };
+        const QIcon formIcon = h.form<FrmFixture>().Icon().icon();
+        for (const QIcon& icon : {rt::Application::programIcon(), formIcon}) {
+            for (int size : {14, 20, 24, 40}) {
+                const QImage a = drawn(icon, size), b = drawn(reference, size);
+                int worst = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                        worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                          std::abs(qBlue(u) - qBlue(v))});
+                    }
+                QVERIFY2(worst <= 2, qPrintable(u"at %1 pixels a channel differs by %2"_qs.arg(size).arg(worst)));
+            }
+        }
     }
 
     // A program's window icon is the suite's icon, in each of its sizes, pixel for pixel.
