@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <cmath>
 #include <limits>
@@ -46,6 +47,13 @@ public:
     QStringList log;
     void lbl_arrasta_Click() { log << u"lbl_arrasta.Click"_qs; }
     void lbl_parada_Click() { log << u"lbl_parada.Click"_qs; }
+};
+
+// One control of each kind that has a background, each described with a yellow one.
+class FrmCores : public rt::Form
+{
+public:
+    FrmCores() : rt::Form(u"frm_cores"_qs) {}
 };
 
 namespace {
@@ -367,6 +375,32 @@ private slots:
         const QImage image = c.widget() == f.window() ? w->grab().toImage() : seen(w);
         const QPoint spot(image.width() - 6, image.height() - 6);
         QCOMPARE(image.pixelColor(spot), rt::colourFromValue(colour));
+    }
+
+    // A described BackColor shows on the pixels, whichever kind carries it.
+    void describedBackColoursAreDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"frm_cores", "lbl_cor", "txt_cor", "txt_cores", "chk_cor", "cbo_cor", "lst_cor",
+                              "msk_cor", "pic_cor", "fra_cor", "opt_cor"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+
+    void describedBackColoursAreDrawn()
+    {
+        QFETCH(QString, name);
+        Harness h({u"Cores"_qs, 1, 0, 0, {rt::formType<FrmCores>()}});
+        FrmCores& f = h.form<FrmCores>();
+        rt::Control& c = name == f.Name() ? static_cast<rt::Control&>(f) : f.controlNamed(name);
+        QWidget* w = textWidget(c);
+        if (auto* b = dynamic_cast<rt::ComboBox*>(&c))
+            w = static_cast<QComboBox*>(b->widget())->lineEdit(); // beside its arrow
+        else if (auto* t = dynamic_cast<rt::TextBox*>(&c); t && t->textEdit())
+            w = t->textEdit()->viewport();
+        // A spot right of any caption or text, inside any border.
+        const QImage image = &c == &f ? w->grab().toImage() : seen(w);
+        const QPoint spot(image.width() - 6, image.height() - 6);
+        QCOMPARE(image.pixelColor(spot), rt::colourFromValue(0x0000FFFF));
     }
 
     // A described BackColor is the face of a graphical button or check box, exactly, and a ticked
