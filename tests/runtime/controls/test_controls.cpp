@@ -1742,6 +1742,7 @@ private slots:
         QTest::addColumn<QString>("seen");
         QTest::newRow("function keys") << "{F1}{F12}" << "KeyDown 112 0 | KeyUp 112 0 | KeyDown 123 0 | KeyUp 123 0";
         QTest::newRow("Enter") << "~" << "KeyDown 13 0 | KeyPress 13 | KeyUp 13 0";
+        QTest::newRow("a space") << " " << "KeyDown 32 0 | KeyPress 32 | KeyUp 32 0";
         QTest::newRow("Shift") << "+x" << "KeyDown 88 1 | KeyPress 88 | KeyUp 88 1";
         QTest::newRow("Ctrl") << "^x" << "KeyDown 88 2 | KeyPress 24 | KeyUp 88 2";
     }
