@@ -403,6 +403,20 @@ private slots:
         QCOMPARE(image.pixelColor(spot), rt::colourFromValue(0x0000FFFF));
     }
 
+    // A shape lies beneath the other controls, also those described before it.
+    void aShapeIsDrawnBeneathTheControls()
+    {
+        Harness h({u"Cores"_qs, 1, 0, 0, {rt::formType<FrmCores>()}});
+        FrmCores& f = h.form<FrmCores>();
+        QWidget* label = f.controlNamed(u"lbl_sob"_qs).widget();
+        const QImage image = f.window()->client()->grab().toImage();
+        const QPoint inside = label->geometry().bottomRight() - QPoint(3, 3);
+        QCOMPARE(image.pixelColor(inside), rt::colourFromValue(0x0000FFFF));
+        // The shape itself is there, filled, around the label.
+        const QPoint beside = label->geometry().topLeft() - QPoint(6, 6);
+        QCOMPARE(image.pixelColor(beside), rt::colourFromValue(0x000000FF));
+    }
+
     // A described BackColor is the face of a graphical button or check box, exactly, and a ticked
     // check box stays pressed; a standard button keeps the system's face.
     void graphicalButtonsShowTheirDescribedColours()

@@ -55,6 +55,7 @@ void keys(Harness& h, const QString& script)
         {u"LEFT"_qs, {Qt::Key_Left, {}}},      {u"RIGHT"_qs, {Qt::Key_Right, {}}},
         {u"HOME"_qs, {Qt::Key_Home, {}}},      {u"END"_qs, {Qt::Key_End, {}}},
         {u"ALL"_qs, {Qt::Key_A, Qt::ControlModifier}}, {u"SHIFT-LEFT"_qs, {Qt::Key_Left, Qt::ShiftModifier}},
+        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}},
         {u"PASTE"_qs, {Qt::Key_V, Qt::ControlModifier}}, {u"CUT"_qs, {Qt::Key_X, Qt::ControlModifier}},
         {u"UNDO"_qs, {Qt::Key_Z, Qt::ControlModifier}},
     };
@@ -127,6 +128,7 @@ private slots:
         row("end, then a digit", "2{END}3", "2_/__/____", 10, 1, {"EntryError 3 10"});
         row("everything selected and erased", "2512{ALL}{BS}", "__/__/____", 0, 5);
         row("a digit over a selection", "2512{ALL}9", "9_/__/____", 1, 5);
+        row("a selection erases itself, not the digit after it", "2512{HOME}{SHIFT-RIGHT}{DEL}", "_5/12/____", 0, 5);
         row("a selection back over the literal", "251{SHIFT-LEFT}{SHIFT-LEFT}{DEL}", "25/__/____", 3, 4);
         row("a digit over the selected literal goes after it", "25{SHIFT-LEFT}9", "25/9_/____", 4, 3);
         row("a letter over a selection keeps it", "2512{ALL}x", "25/12/____", 0, 4, {"EntryError x 0"});
