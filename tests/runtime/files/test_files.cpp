@@ -401,12 +401,25 @@ private slots:
         QIcon::setThemeName(previousTheme);
     }
 
-    // An open dialog offers the filters in their order with FilterIndex's chosen; the one the
-    // user picks is FilterIndex afterwards.
+    // An open dialog offers the filters in their order with FilterIndex's chosen (counted from 1;
+    // below it the first, beyond them the last); the one the user picks is FilterIndex afterwards.
+    void theFileDialogStartsOnFilterIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("as described") << -1 << 1;
+        QTest::newRow("the first") << 1 << 0;
+        QTest::newRow("none yet") << 0 << 0;
+        QTest::newRow("beyond the last") << 9 << 2;
+    }
     void theFileDialogStartsOnFilterIndex()
     {
+        QFETCH(int, index);
+        QFETCH(int, shown);
         Harness h(fixture());
         auto& d = h.form<FrmPastas>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        if (index >= 0)
+            d.setFilterIndex(index);
         QStringList offered;
         QString selected;
         h.answerNextBox(u"Abrir"_qs, [&](QDialog& dialog) {
@@ -419,8 +432,9 @@ private slots:
         });
         d.ShowOpen();
         QCOMPARE(offered.size(), 3);
-        QCOMPARE(selected, offered.value(1));
-        QVERIFY2(selected.contains(u"*.txt"_qs), qPrintable(selected));
+        QCOMPARE(selected, offered.value(shown));
+        if (index < 0)
+            QVERIFY2(selected.contains(u"*.txt"_qs), qPrintable(selected));
         QCOMPARE(d.FilterIndex(), 3);
     }
 
