@@ -34,8 +34,8 @@ xcb_atom_t atom(const char* name)
     return a;
 }
 
-// A window property of 32-bit items as the X server holds it.
-QList<quint32> cardinals(QWidget& w, const char* name, xcb_atom_t type)
+// A window property of 32-bit items (atoms, numbers) as the X server holds it.
+QList<quint32> propertyItems(QWidget& w, const char* name, xcb_atom_t type)
 {
     xcb_connection_t* c = connection();
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -51,21 +51,7 @@ QList<quint32> cardinals(QWidget& w, const char* name, xcb_atom_t type)
 }
 
 // The window's states as the X server holds them.
-QList<xcb_atom_t> states(QWidget& w)
-{
-    xcb_connection_t* c = connection();
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w.winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024),
-        nullptr);
-    QList<xcb_atom_t> out;
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            out << atoms[i];
-    }
-    free(reply);
-    return out;
-}
+QList<xcb_atom_t> states(QWidget& w) { return propertyItems(w, "_NET_WM_STATE", XCB_ATOM_ATOM); }
 } // namespace
 
 class TestWindowHints : public QObject
@@ -105,7 +91,7 @@ private slots:
     {
         rt::testing::Harness h({u"Fora"_qs, 1, 0, 0, {rt::formType<FrmFora>()}});
         QWidget* window = h.form<FrmFora>().window();
-        const QList<quint32> icon = cardinals(*window, "_NET_WM_ICON", XCB_ATOM_CARDINAL);
+        const QList<quint32> icon = propertyItems(*window, "_NET_WM_ICON", XCB_ATOM_CARDINAL);
         QMap<int, QImage> sent;
         for (qsizetype at = 0; at + 2 <= icon.size();) {
             const int width = int(icon[at]), height = int(icon[at + 1]);
