@@ -2,6 +2,7 @@
 #include "testing/harness.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
-    void theListsSpeakToAssistiveTechnology()
+    void theControlsSpeakToAssistiveTechnology()
     {
         Tree t;
         Harness h(programProject());
@@ -404,6 +405,11 @@ private slots:
         QCOMPARE(rt::testing::accessibleName(f.fra_tamanho.widget()), QStringLiteral("Tamanho"));
         QVERIFY(qobject_cast<QListWidget*>(f.fil_imagem.widget()));
         QVERIFY(qobject_cast<QListWidget*>(f.dir_pastas.widget()));
+        // A picture shown is read as an image.
+        clickEntry(h, f.fil_imagem, "serra.jpg");
+        QAccessibleInterface* image = QAccessible::queryAccessibleInterface(f.img_imagem.widget());
+        QVERIFY(image);
+        QCOMPARE(image->text(QAccessible::Description), QStringLiteral("imagem"));
     }
 };
 
