@@ -1677,9 +1677,12 @@ private slots:
         QTest::newRow("keypad 7 without Num Lock") << int(Qt::Key_Home) << keypad << 36 << 0 << 0;
         QTest::newRow("keypad 5 without Num Lock") << int(Qt::Key_Clear) << keypad << 12 << 0 << 0;
         QTest::newRow("minus") << int(Qt::Key_Minus) << none << 189 << 0 << 0;
-        QTest::newRow("Shift+1 gives !") << int(Qt::Key_Exclam) << shift << 49 << 1 << 1;
-        QTest::newRow("Shift+0 gives )") << int(Qt::Key_ParenRight) << shift << 48 << 1 << 1;
-        QTest::newRow("Shift+9 gives (") << int(Qt::Key_ParenLeft) << shift << 57 << 1 << 1;
+        // Each digit key shifted gives its sign, with the digit's code.
+        const Qt::Key shiftedDigits[] = {Qt::Key_ParenRight, Qt::Key_Exclam,    Qt::Key_At,          Qt::Key_NumberSign,
+                                         Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                                         Qt::Key_Asterisk,   Qt::Key_ParenLeft};
+        for (int digit = 0; digit < 10; ++digit)
+            QTest::addRow("Shift+%d gives its sign", digit) << int(shiftedDigits[digit]) << shift << 48 + digit << 1 << 1;
         QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
         QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
