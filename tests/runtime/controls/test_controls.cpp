@@ -1073,6 +1073,11 @@ private slots:
     {
         Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmLugares>()}});
         auto& c = h.form<FrmLugares>().control<rt::ComboBox>(u"cbo_escolha"_qs);
+        QCOMPARE(c.ListIndex(), -1);
+        QCOMPARE(c.Text(), QString());
+        c.setText(u"Recife"_qs);
+        QCOMPARE(c.ListIndex(), 0);
+        QCOMPARE(c.Text(), u"Recife"_qs);
         c.setText(u"Natal"_qs);
         QCOMPARE(c.ListIndex(), 1);
         QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), u"Natal"_qs);
@@ -1716,6 +1721,7 @@ private slots:
         QTest::newRow("digit 9") << int(Qt::Key_9) << none << 57 << 0 << 0;
         QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
+        QTest::newRow("F24") << int(Qt::Key_F24) << none << 135 << 0 << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
         QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 19 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
