@@ -130,6 +130,19 @@ private slots:
         QCOMPARE(ticks, 1);
     }
 
+    // Visible from code hides and shows the form's window, and reads what the user sees.
+    void visibleFromCodeHidesAndShowsTheWindow()
+    {
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.setVisible(false);
+        QVERIFY(!f.window()->isVisible());
+        QVERIFY(!f.Visible());
+        f.setVisible(true);
+        QVERIFY(f.window()->isVisible());
+        QVERIFY(f.Visible());
+    }
+
     // The icon the toolkit draws (a child window's title bar, a form's Icon shown in an image)
     // scales cleanly to sizes it has no picture for: as the pictures themselves would, within
     // rounding, with no fringe from the transparent pixels around the drawing.
