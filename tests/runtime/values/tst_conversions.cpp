@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("br exponent") << br << "1,5E3" << 1500.0 << kOk;
         QTest::newRow("br exponent minus") << br << "25e-1" << 2.5 << kOk;
         QTest::newRow("br underflow is zero") << br << "1E-400" << 0.0 << kOk;
+        QTest::newRow("br underflow written out is zero") << br << "0," + QString(400, u'0') + "1" << 0.0 << kOk;
+        QTest::newRow("br overflow written out") << br << "1" + QString(400, u'0') << 0.0 << kOverflow;
         QTest::newRow("br dot is not decimal") << br << "2.5" << 0.0 << kMismatch;
         QTest::newRow("br short group") << br << "1.23" << 0.0 << kMismatch;
         QTest::newRow("br long first group") << br << "1234.567" << 0.0 << kMismatch;

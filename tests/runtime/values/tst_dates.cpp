@@ -13,6 +13,13 @@ private slots:
     void initTestCase() { rt::RegionalSettings::set("pt_BR"); }
     void cleanupTestCase() { rt::Clock::setSystem(); }
 
+    // Until a test sets it, the clock is the system's (the first test here: none has set it).
+    void theClockIsTheSystemsUntilSet()
+    {
+        QVERIFY(!rt::Clock::isManual());
+        QVERIFY(std::abs(rt::Clock::current().msecsTo(QDateTime::currentDateTime())) < 5000);
+    }
+
     void dateSerial_data()
     {
         QTest::addColumn<int>("year");
