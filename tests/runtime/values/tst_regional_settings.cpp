@@ -102,6 +102,26 @@ private slots:
         QTEST(s.timeLocale, "time");
     }
 
+    // The currency follows a category of its own, else LC_ALL, else LANG.
+    void currencyFollowsItsOwnCategory()
+    {
+        const char* names[] = {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG", "LC_MONETARY"};
+        QByteArray saved[5];
+        for (int i = 0; i < 5; ++i)
+            saved[i] = qgetenv(names[i]);
+        for (int i = 0; i < 5; ++i)
+            qunsetenv(names[i]);
+        qputenv("LANG", "pt_BR.UTF-8");
+        const rt::RegionalSettings fromLang = rt::RegionalSettings::fromEnvironment();
+        qputenv("LC_MONETARY", "en_US.UTF-8");
+        const rt::RegionalSettings own = rt::RegionalSettings::fromEnvironment();
+        for (int i = 0; i < 5; ++i)
+            saved[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+        QCOMPARE(fromLang.currencySymbol, QStringLiteral("R$"));
+        QCOMPARE(own.currencySymbol, QStringLiteral("$"));
+        QCOMPARE(own.decimalSeparator, QChar(u','));
+    }
+
     // Numbers and dates follow their own categories.
     void mixedCategories()
     {
