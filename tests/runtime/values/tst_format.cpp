@@ -208,6 +208,8 @@ private slots:
         QTest::newRow("us grouping") << us << rt::Value(1234567.891) << "#,##0.00" << "1,234,567.89";
         QTest::newRow("grouping negative") << br << rt::Value(-1234) << "#,##0" << "-1.234";
         QTest::newRow("grouping short number") << br << rt::Value(12) << "#,##0" << "12";
+        QTest::newRow("grouping below one") << br << rt::Value(0.5) << "#,##0.00" << "0,50";
+        QTest::newRow("grouping zero-padded") << br << rt::Value(12) << "0,000,000" << "0.000.012";
         QTest::newRow("no leading zero with #") << br << rt::Value(0.5) << "#.##" << ",5";
         QTest::newRow("no trailing separator") << br << rt::Value(5) << "#.##" << "5";
         QTest::newRow("zero with # only") << br << rt::Value(0) << "#" << "";
