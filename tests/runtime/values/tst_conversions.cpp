@@ -228,6 +228,11 @@ private slots:
         QTest::newRow("br year 30 is 1930") << br << "1/2/30" << at(1930, 2, 1) << kOk;
         QTest::newRow("br month name") << br << "25/dez/2006" << 39076.0 << kOk;
         QTest::newRow("br long month name") << br << "25-Dezembro-2006" << 39076.0 << kOk;
+        // A short month name may carry its abbreviation dot before the separator.
+        QTest::newRow("br abbreviated month") << br << "25/dez./2006" << 39076.0 << kOk;
+        QTest::newRow("br abbreviated month, dashes") << br << "25-dez.-2006" << 39076.0 << kOk;
+        QTest::newRow("br abbreviated month, dots") << br << "25.dez..2006" << 39076.0 << kOk;
+        QTest::newRow("br month name, dots") << br << "25.dez.2006" << 39076.0 << kOk;
         QTest::newRow("br year first") << br << "2006-12-25" << 39076.0 << kOk;
         QTest::newRow("br three-digit year first") << br << "999-12-25" << at(999, 12, 25) << kOk;
         QTest::newRow("br with time") << br << "25/12/2006 14:30" << at(2006, 12, 25, 14, 30) << kOk;
