@@ -759,6 +759,8 @@ private slots:
         QTest::newRow("access key") << "alt V" << QStringList{"opt_cor.Click 1"} << 1;
         QTest::newRow("code sets true") << "code 2" << QStringList{"opt_cor.Click 2"} << 2;
         QTest::newRow("code sets the chosen one again") << "code 2,code 2" << QStringList{"opt_cor.Click 2"} << 2;
+        QTest::newRow("code chooses again one the user chose before")
+            << "mouse 1,mouse 0,code 1" << QStringList{"opt_cor.Click 1", "opt_cor.Click 0", "opt_cor.Click 1"} << 1;
     }
     void optionClicks()
     {
