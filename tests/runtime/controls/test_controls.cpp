@@ -1724,6 +1724,10 @@ private slots:
         QTest::newRow("F12") << int(Qt::Key_F12) << none << 123 << 0 << 0;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << 112 << 0 << 0;
         QTest::newRow("F24") << int(Qt::Key_F24) << none << 135 << 0 << 0;
+        // Letters of their own keys beyond A-Z (the Brazilian keyboard's Ç) give their Latin-1 code.
+        QTest::newRow("Ç") << int(Qt::Key_Ccedilla) << none << 199 << 0 << 0;
+        QTest::newRow("À, the first") << int(Qt::Key_Agrave) << none << 192 << 0 << 0;
+        QTest::newRow("ÿ, the last") << int(Qt::Key_ydiaeresis) << none << 255 << 0 << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << 46 << 0 << 0;
         QTest::newRow("Pause") << int(Qt::Key_Pause) << none << 19 << 0 << 0;
         QTest::newRow("Shift key") << int(Qt::Key_Shift) << none << 16 << 1 << 0;
