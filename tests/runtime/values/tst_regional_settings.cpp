@@ -1,5 +1,6 @@
 #include "test_support.h"
 #include "values/conversions.h"
+#include "values/dates.h"
 #include "values/format.h"
 #include "values/regional_settings.h"
 
@@ -100,6 +101,19 @@ private slots:
             saved[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
         QTEST(s.numericLocale, "numeric");
         QTEST(s.timeLocale, "time");
+    }
+
+    // The United States' month-first dates are theirs alone: another English-speaking region,
+    // or another language there, reads its own way.
+    void monthFirstDatesAreTheUnitedStatesAlone()
+    {
+        using Order = rt::RegionalSettings::DateOrder;
+        QCOMPARE(rt::RegionalSettings::forLocale("en_US").dateOrder, Order::MonthDayYear);
+        QCOMPARE(rt::RegionalSettings::forLocale("en_GB").dateOrder, Order::DayMonthYear);
+        QCOMPARE(rt::RegionalSettings::forLocale("es_US").dateOrder, Order::DayMonthYear);
+        rt::RegionalSettings::set("en_GB");
+        QCOMPARE(rt::toText(rt::Value::date(rt::dateSerial(2006, 12, 25))), QStringLiteral("25/12/2006"));
+        rt::RegionalSettings::set("pt_BR");
     }
 
     // The currency follows a category of its own, else LC_ALL, else LANG.
