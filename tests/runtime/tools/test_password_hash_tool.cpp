@@ -77,7 +77,10 @@ private slots:
         badCost.replace(u"m=8,"_qs, u"m=x,"_qs);
         QString otherKind = good;
         otherKind.replace(u"$argon2id$"_qs, u"$argon2i$"_qs);
-        for (const QString& setting : {QString(), u"94"_qs, badCost, otherKind}) {
+        // As long as the library's buffer for a setting, with no room for its end.
+        QVERIFY(good.size() < 128);
+        const QString tooLong = good + QString(128 - good.size(), u'A');
+        for (const QString& setting : {QString(), u"94"_qs, badCost, otherKind, tooLong}) {
             QVERIFY2(!rt::isPasswordHash(setting), qPrintable(setting));
             QVERIFY(!rt::passwordMatches(setting, u"94"_qs));
             int raised = 0;
