@@ -214,6 +214,23 @@ private slots:
         QCOMPARE(windowList(h, pai), (QStringList{filho, "✓ " + filho, u"Outro"_qs, filho}));
     }
 
+    // A child loaded by code and not shown stays out of sight and out of the list until shown.
+    void aChildLoadedButNotShownStaysHidden()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        FrmFilho& loaded = rt::Application::newInstance<FrmFilho>();
+        h.processEvents();
+        QVERIFY(!pai.frameOf(loaded)->isVisible());
+        QVERIFY(!loaded.Visible());
+        QCOMPARE(windowList(h, pai).size(), 1);
+        loaded.Show();
+        h.processEvents();
+        QVERIFY(pai.frameOf(loaded)->isVisible());
+        QCOMPARE(windowList(h, pai).size(), 2);
+    }
+
     // A child hidden by code and shown again comes back where it was, active, in the list.
     void aHiddenChildShowsAgainWhereItWas()
     {
