@@ -419,18 +419,10 @@ int writeNumber(double number, char16_t* out)
         out[0] = u'0';
         return 1;
     }
-    if (std::isnan(number)) {
-        out[0] = u'N', out[1] = u'a', out[2] = u'N';
-        return 3;
-    }
-    if (std::isinf(number)) {
-        int k = 0;
-        if (number < 0)
-            out[k++] = u'-';
-        for (char c : {'I', 'n', 'f'})
-            out[k++] = char16_t(c);
-        return k;
-    }
+    // Arithmetic on numbers that were read in range can still leave it (a product of two large
+    // ones): that is an overflow, never a text such as "Inf".
+    if (!std::isfinite(number))
+        throw RuntimeError::overflow();
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::general, 15);
     const char16_t dec = RegionalSettings::current().decimalSeparator.unicode();

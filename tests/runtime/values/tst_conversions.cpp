@@ -351,6 +351,17 @@ private slots:
         QCOMPARE(rt::toSignedText(number), signedText);
     }
 
+    // A number past the double's range (a product that overflowed) has no text: overflow.
+    void nonFiniteNumberToText()
+    {
+        rt::RegionalSettings::set("pt_BR");
+        for (double x : {qInf(), -qInf(), qQNaN(), 1e200 * 1e200}) {
+            QCOMPARE(errorOf([&] { rt::toText(x); }), kOverflow);
+            QCOMPARE(errorOf([&] { rt::toText(rt::Value(x)); }), kOverflow);
+            QCOMPARE(errorOf([&] { rt::toSignedText(x); }), kOverflow);
+        }
+    }
+
     // A number written by toText reads back to the same text.
     void numberTextRoundTrip()
     {
