@@ -160,6 +160,30 @@ private slots:
         QCOMPARE(h.focusControl(), &f.drv_drive);
     }
 
+    // Drive, folders, files, then the size options as one stop: the chosen one, whichever it is.
+    void tabGoesThroughTheListsAndTheChosenSize()
+    {
+        Tree t;
+        Harness h(programProject());
+        FrmVisualizador& f = h.form<FrmVisualizador>();
+        const std::vector<rt::Control*> forward{&f.dir_pastas, &f.fil_imagem, &f.opt_original, &f.drv_drive};
+        for (rt::Control* c : forward) {
+            h.key(Qt::Key_Tab);
+            QCOMPARE(h.focusControl(), c);
+        }
+        h.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(h.focusControl(), &f.opt_original);
+        h.click(f.opt_ajustar);
+        h.key(Qt::Key_Tab);
+        QCOMPARE(h.focusControl(), &f.drv_drive);
+        h.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(h.focusControl(), &f.opt_ajustar);
+        h.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(h.focusControl(), &f.fil_imagem);
+        QCOMPARE(f.img_imagem.Width(), 2898);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
     void theDriveListOffersTheRootAndTheMountedFileSystems()
     {
         Tree t;
