@@ -3,6 +3,8 @@
 #include "forms/units.h"
 #include "testing/harness.h"
 
+#include <QApplication>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -436,6 +438,14 @@ private slots:
         QVERIFY(pai.mnu_janela.subMenu()->isVisible());
         pai.mnu_janela.subMenu()->close();
         h.processEvents();
+        h.accessKey('a');
+        QVERIFY(pai.mnu_arquivo.subMenu()->isVisible());
+        // The menu's only item is chosen with Enter (the open menu takes the keys).
+        QCOMPARE(QApplication::activePopupWidget(), pai.mnu_arquivo.subMenu());
+        QTest::keyClick(pai.mnu_arquivo.subMenu(), Qt::Key_Return);
+        h.processEvents();
+        QCOMPARE(childWindows(pai).size(), std::size_t(2));
+        QVERIFY(!pai.mnu_arquivo.subMenu()->isVisible());
     }
 };
 
