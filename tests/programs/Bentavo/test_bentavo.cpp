@@ -315,6 +315,20 @@ private slots:
         if (intoName)
             QVERIFY(optionsEnabled(f));
     }
+
+    // The close box is the only way out; it ends the program with the form as it was filled.
+    void closingTheWindowEnds()
+    {
+        Harness h(programProject(), morning);
+        FrmBentavo& f = h.form<FrmBentavo>();
+        h.type(u"Ana"_qs);
+        h.click(f.opt_sim);
+        typeValue(h, f, u"250"_qs);
+        h.click(f.chk_60dias);
+        h.closeWindow(f);
+        QVERIFY(h.ended());
+        QCOMPARE(h.boxes().size(), std::size_t(0));
+    }
 };
 
 RT_TEST_MAIN(TestBentavo)
