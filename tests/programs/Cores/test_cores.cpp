@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(swatch(f), QColor(Qt::white));
     }
 
+    // The options lie over the frame: a click where the window shows one reaches it, not the frame.
+    void theWindowsClicksReachTheOptionsOverTheFrame()
+    {
+        Harness h(programProject());
+        FrmCores& f = h.form<FrmCores>();
+        const quint32 colours[] = {0x00FFFFFF, 0x00000000, 0x00FF0000, 0x0000FF00, 0x0000FFFF, 0x000000FF};
+        for (short i : {5, 1, 4, 2, 3, 0}) {
+            h.pointerClick(f.opt_cor(i).widget());
+            QCOMPARE(chosenIndex(f), int(i));
+            QCOMPARE(f.lbl_cores.BackColor(), colours[i]);
+        }
+    }
+
     // The arrow keys move within the group and choose as they go.
     void theArrowKeysChooseAndPaint()
     {

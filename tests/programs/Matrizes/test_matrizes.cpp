@@ -123,6 +123,19 @@ private slots:
         QCOMPARE(f.lbl_teste.Caption(), u"A opção QVL foi ativada"_qs);
     }
 
+    // The boxes lie over the frame: a click where the window shows one reaches it, not the frame.
+    void theWindowsClicksReachTheBoxesOverTheFrame()
+    {
+        Harness h(programProject());
+        FrmPresidentes& f = h.form<FrmPresidentes>();
+        for (short i : {3, 0, 2, 1}) {
+            h.pointerClick(f.chk_nome(i).widget());
+            QCOMPARE(f.chk_nome(i).Value(), 1);
+            QCOMPARE(f.lbl_teste.Caption(), u"A opção "_qs + f.chk_nome(i).Caption() + u" foi ativada"_qs);
+        }
+        QCOMPARE(values(f), (QList<int>{1, 1, 1, 1}));
+    }
+
     // Right of its caption a box shows the form's navy, as its BackColor says.
     void theBoxesAreDrawnInTheirBackColour()
     {
