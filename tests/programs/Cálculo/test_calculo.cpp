@@ -288,6 +288,42 @@ class TestCalculo : public QObject
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
+    // The multiplier is read before the value: when both fail, its error is the one shown.
+    void theMultiplierIsReadFirst_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("multiplicado");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a multiplier too large, no value") << "" << "1E400" << 6;
+        QTest::newRow("a value too large, a lone sign as multiplier") << "1E400" << "-" << 13;
+        QTest::newRow("both too large") << "1E400" << "1E400" << 6;
+    }
+
+    void theMultiplierIsReadFirst()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, multiplicado);
+        QFETCH(int, error);
+        Harness h(programProject());
+        FrmCalculo& f = h.form<FrmCalculo>();
+        fill(h, u"Ana"_qs, u"1"_qs, u"1"_qs);
+        // Letters cannot be typed there, but they can be pasted.
+        empty(h, f.txt_multiplicado);
+        if (!multiplicado.isEmpty())
+            h.paste(multiplicado);
+        empty(h, f.txt_valor);
+        if (!valor.isEmpty())
+            h.paste(valor);
+        QCOMPARE(f.txt_valor.Text(), valor);
+        QCOMPARE(f.txt_multiplicado.Text(), multiplicado);
+        QVERIFY(f.cmd_resultado.Enabled());
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_resultado);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QVERIFY2(h.boxes()[0].prompt.contains(u"'%1'"_qs.arg(error)), qPrintable(h.boxes()[0].prompt));
+        QCOMPARE(f.lbl_resultado.Caption(), QString());
+    }
+
     void emptyingTheValueLeavesResultadoOpenAndTheClickFails()
     {
         Harness h(programProject());
