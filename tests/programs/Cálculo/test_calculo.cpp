@@ -324,6 +324,26 @@ class TestCalculo : public QObject
         QCOMPARE(f.lbl_resultado.Caption(), QString());
     }
 
+    // Two numbers each in range can multiply past it: the overflow error, never "Inf".
+    void aProductPastTheRangeIsAnOverflow()
+    {
+        Harness h(programProject());
+        FrmCalculo& f = h.form<FrmCalculo>();
+        fill(h, u"Ana"_qs, u"1"_qs, u"1"_qs);
+        h.click(f.cmd_resultado);
+        QCOMPARE(f.lbl_resultado.Caption(), u"Ana Calculou 1"_qs);
+        for (rt::TextBox* box : {&f.txt_multiplicado, &f.txt_valor}) {
+            empty(h, *box);
+            h.paste(u"1E200"_qs);
+        }
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_resultado);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QVERIFY2(h.boxes()[0].prompt.contains(u"'6'"_qs), qPrintable(h.boxes()[0].prompt));
+        QCOMPARE(f.lbl_resultado.Caption(), u"Ana Calculou 1"_qs);
+        QVERIFY(!h.ended());
+    }
+
     void emptyingTheValueLeavesResultadoOpenAndTheClickFails()
     {
         Harness h(programProject());
