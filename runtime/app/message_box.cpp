@@ -61,6 +61,20 @@ public:
     }
 };
 
+// Alt with a letter types nothing in the entry, as on a form (AltGr, Ctrl+Alt, is another thing).
+class NoAltTyping : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        return (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty();
+    }
+};
+
 void leaveIfEnded()
 {
     // An end operation run while the box was open leaves the handler that opened it.
@@ -187,6 +201,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     auto* edit = new QLineEdit(defaultText, &dialog);
     edit->setObjectName(QStringLiteral("rt_inputbox_text"));
     label->setBuddy(edit);
+    edit->installEventFilter(new NoAltTyping(edit));
     if (masked) {
         starStyle.setBaseStyle(nullptr);
         edit->setStyle(&starStyle);

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <QFontMetrics>
@@ -450,6 +451,29 @@ private slots:
         if (masked)
             QCOMPARE(h.boxes()[0].maskCharacter, QChar(u'*'));
         QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // Alt with a letter types nothing in an input box, as on a form: no button there has an
+    // access key, and a masked entry would hide the stray letter from the user.
+    void altWithALetterTypesNothingInAnInputBox()
+    {
+        for (const bool masked : {false, true}) {
+            Harness h(fixtureProject());
+            FrmFixture& f = h.form<FrmFixture>();
+            f.masked = masked;
+            h.answerNextBox(u"OK"_qs, [&](QDialog& box) {
+                QWidget* edit = box.focusWidget();
+                QVERIFY(qobject_cast<QLineEdit*>(edit));
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClick(edit, '1');
+                QTest::keyClick(edit, 'c', Qt::AltModifier);
+                QTest::keyClick(edit, 'n', Qt::AltModifier);
+                QTest::keyClick(edit, '2');
+            });
+            h.click(f.cmd_input);
+            QCOMPARE(f.lbl_state.Caption(), u"[12]"_qs);
+        }
     }
 
     void errorModesSkipOrJump()
