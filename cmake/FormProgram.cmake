@@ -58,7 +58,9 @@ function(form_program)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8;STORM_EVENTS=${FORMS_STORM_EVENTS};STORM_ANSWERS=${P_STORM_ANSWERS}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 600)
 
-  # Installed: the program and its entry in the desktop's menu.
+  # Installed: the program and its entry in the desktop's menu (configured again when the
+  # catalog changes, or an edited line would never reach the entry).
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/programs/catalog.tsv)
   file(STRINGS ${CMAKE_SOURCE_DIR}/programs/catalog.tsv catalog ENCODING UTF-8)
   set(entry "")
   foreach(line ${catalog})
