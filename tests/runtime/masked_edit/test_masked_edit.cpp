@@ -316,6 +316,7 @@ private slots:
         auto& f = h.form<FrmMascara>();
         f.msk_data.setText(u"01/0x/2007"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0_/2007"_qs);
+        QCOMPARE(line(f.msk_data)->text(), u"01/0_/2007"_qs); // what the window shows
         f.msk_data.setPromptCharacter(u"#"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0#/2007"_qs);
         QCOMPARE(f.msk_data.TypedText(), u"0102007"_qs);
