@@ -121,6 +121,34 @@ private slots:
         QCOMPARE(c.FontSize(), 9.5f);
     }
 
+    // The faces the forms are designed in are drawn in the installed face nearest their widths;
+    // a face that is installed is drawn in itself, one that is not in the forms' own stand-in.
+    void designedFacesAreDrawnInTheirStandIns_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("drawn");
+        const QString sans = u"FreeSans"_qs, arial = u"Liberation Sans"_qs, serif = u"Liberation Serif"_qs,
+                      mono = u"Liberation Mono"_qs;
+        const std::pair<const char*, QString> rows[] = {
+            {"Sans Serif", sans}, {"MS Sans Serif", sans}, {"  ms sans serif ", sans}, {"Tahoma", sans},
+            {"Verdana", sans}, {"Arial", arial}, {"Helvetica", arial}, {"Arial Rounded MT Bold", u"Comfortaa"_qs},
+            {"Times New Roman", serif}, {"Times", serif}, {"Serif", serif}, {"Courier New", mono},
+            {"Courier", mono}, {"FreeSerif", u"FreeSerif"_qs}, {"Nenhuma Fonte Assim", sans}};
+        for (const auto& [face, drawn] : rows)
+            QTest::newRow(face) << QString::fromLatin1(face) << drawn;
+    }
+
+    void designedFacesAreDrawnInTheirStandIns()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, drawn);
+        Harness h(project());
+        rt::Control& c = named(h.form<FrmAparencia>(), u"lbl_titulo"_qs);
+        c.setFontName(face);
+        QCOMPARE(QFontInfo(textWidget(c)->font()).family(), drawn);
+        QCOMPARE(c.FontName(), face);
+    }
+
     // Refused: no face, or a size that no font draws. The error is the invalid-value one and
     // the font stays as it was.
     void refusedFontValues_data()
