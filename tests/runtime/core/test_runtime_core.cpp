@@ -464,6 +464,11 @@ private slots:
             h.answerNextBox(u"OK"_qs, [&](QDialog& box) {
                 QWidget* edit = box.focusWidget();
                 QVERIFY(qobject_cast<QLineEdit*>(edit));
+                // The prompt stands above the entry, clear of it.
+                QLabel* prompt = box.findChild<QLabel*>();
+                QVERIFY(prompt && prompt->isVisible());
+                QCOMPARE(prompt->text(), u"Digite:"_qs);
+                QVERIFY(prompt->geometry().bottom() < edit->geometry().top());
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(edit, Qt::Key_Backspace);
                 QTest::keyClick(edit, '1');

@@ -213,6 +213,10 @@ private slots:
         h.compose(u"ã"_qs);
         QCOMPARE(f.msk_data.Text(), u"2_/__/____"_qs);
         QCOMPARE(f.log.filter(u"EntryError"_qs), QStringList{u"EntryError ã 1"_qs});
+        // Without a mask the entry is a plain text box: the composed letter goes in as it is.
+        f.msk_data.setInputMask(QString());
+        h.compose(u"ã"_qs);
+        QCOMPARE(f.msk_data.Text(), u"ã"_qs);
     }
 
     // A literal first: the caret starts after it, and another prompt character shows.
