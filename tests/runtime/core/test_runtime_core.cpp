@@ -453,6 +453,38 @@ private slots:
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
+    // A user leaves an input box by keys or its close box as often as by its buttons: Enter
+    // takes what the field holds, Esc and the close box give nothing, masked or not.
+    void inputBoxesAnswerEscEnterAndTheCloseBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Enter") << "Enter" << false << "[padrão]";
+        QTest::newRow("Esc") << "Esc" << false << "[]";
+        QTest::newRow("close box") << "close" << false << "[]";
+        QTest::newRow("masked, Enter") << "Enter" << true << "[padrão]";
+        QTest::newRow("masked, Esc") << "Esc" << true << "[]";
+        QTest::newRow("masked, close box") << "close" << true << "[]";
+    }
+    void inputBoxesAnswerEscEnterAndTheCloseBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, masked);
+        QFETCH(QString, result);
+        Harness h(fixtureProject());
+        FrmFixture& f = h.form<FrmFixture>();
+        f.masked = masked;
+        if (how == u"close")
+            h.closeNextBox();
+        else
+            h.answerNextBoxWithKey(how == u"Esc" ? Qt::Key_Escape : Qt::Key_Return);
+        h.click(f.cmd_input);
+        QCOMPARE(f.lbl_state.Caption(), result);
+        QCOMPARE(h.boxes().size(), size_t(1));
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
     // Alt with a letter types nothing in an input box, as on a form: no button there has an
     // access key, and a masked entry would hide the stray letter from the user.
     void altWithALetterTypesNothingInAnInputBox()
