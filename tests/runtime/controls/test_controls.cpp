@@ -666,6 +666,21 @@ private slots:
         }
     }
 
+    // An entry added at a place goes there, the place after the last one included.
+    void anEntryAddedAtAPlaceGoesThere()
+    {
+        Harness h(fixture(), noon);
+        auto& c = h.form<FrmCampos>().cbo_cidade;
+        c.AddItem(u"Caruaru"_qs, 3);
+        c.AddItem(u"Olinda"_qs, 0);
+        c.AddItem(u"Sobral"_qs, 2);
+        const QStringList want{u"Olinda"_qs, u"Recife"_qs, u"Sobral"_qs, u"Natal"_qs, u"Belém"_qs, u"Caruaru"_qs};
+        QCOMPARE(c.ListCount(), int(want.size()));
+        for (int i = 0; i < want.size(); ++i)
+            QCOMPARE(c.List(i), want[i]);
+        QCOMPARE(c.NewIndex(), 2);
+    }
+
     // Values a control cannot take raise their error and leave it as it was.
     void refusedValues_data()
     {
