@@ -76,6 +76,11 @@ private slots:
         QTest::newRow("bad font size")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":"big"}}})")
             << "lbl_a.Font.Size";
+        // No font is drawn at 0 points or below, nor beyond 2048.
+        for (const char* size : {"0", "-8", "2048.5"})
+            QTest::newRow(qPrintable(u"font size "_qs + QLatin1String(size)))
+                << form.arg(QStringLiteral(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":%1}}})").arg(QLatin1String(size)))
+                << "lbl_a.Font.Size: expected a size in points";
         QTest::newRow("same name twice")
             << form.arg(R"({"kind":"Label","name":"lbl_a"},{"kind":"Label","name":"lbl_a"})") << "lbl_a: the name is used twice";
         QTest::newRow("array of two kinds")
