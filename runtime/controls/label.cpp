@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <cmath>
 
 namespace rt {
 
@@ -270,13 +271,16 @@ void Label::fitToCaption()
     const int w = pixelsToTwips(px.width());
     const int h = pixelsToTwips(px.height());
     int left = left_;
-    if (alignment_ == 2)
-        left = left_ + (width_ - w) / 2;
-    else if (alignment_ == 1)
+    if (alignment_ == 2) {
+        if (fitted_ != QRect(left_, top_, width_, height_))
+            centre2_ = 2 * left_ + width_;
+        left = static_cast<int>(std::floor((centre2_ - w) / 2.0));
+    } else if (alignment_ == 1)
         left = left_ + width_ - w;
     fitting_ = true;
     Control::Move(left, top_, w, h);
     fitting_ = false;
+    fitted_ = QRect(left_, top_, width_, height_);
 }
 
 void Label::applyProperty(const QString& name, const QVariant& value)

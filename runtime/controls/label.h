@@ -3,6 +3,7 @@
 #include "controls/control.h"
 
 #include <QPointer>
+#include <QRect>
 
 class QLabel;
 class QPoint;
@@ -78,6 +79,10 @@ private:
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;
     bool fitting_ = false;
+    // A centred label keeps the centre it was placed on (twice its value, to hold the halves)
+    // while only its fitting resizes it; rounding each fit afresh would walk it sideways.
+    int centre2_ = 0;
+    QRect fitted_;
 };
 
 } // namespace rt

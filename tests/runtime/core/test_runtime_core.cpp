@@ -544,6 +544,23 @@ private slots:
         QCOMPARE(rt::testing::accessibleName(l.widget()), u"Um texto bem mais largo"_qs);
     }
 
+    // A clock rewrites its centred label every second: however often its width changes, even or
+    // odd, the label stays centred where it was designed.
+    void aCentredLabelKeepsItsCentreThroughEveryCaption()
+    {
+        Harness h(fixtureProject());
+        auto& l = h.form<FrmFixture>().lbl_centre;
+        QStringList captions;
+        for (const char* c : {"i", "ii", "iii", "iiii", "iiiii", "iiiiii", "iiiiiii", "iiiiiiii"})
+            captions << QString::fromLatin1(c);
+        for (int round = 0; round < 60; ++round)
+            for (const QString& c : captions) {
+                l.setCaption(c);
+                QVERIFY2(qAbs(2 * l.Left() + l.Width() - 1500) <= 30,
+                         qPrintable(u"%1 at %2, %3 wide"_qs.arg(c).arg(l.Left()).arg(l.Width())));
+            }
+    }
+
     // Rounded to the nearest pixel or twip, halves away from zero, on both sides of the origin.
     void twipsAndPixelsRoundToTheNearest()
     {
