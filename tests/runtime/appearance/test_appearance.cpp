@@ -503,6 +503,45 @@ private slots:
         }
     }
 
+    // A disabled caption is drawn greyed, not in its ForeColor: the user sees what is closed.
+    void disabledCaptionsAreDrawnGreyed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label") << "lbl_parada";
+        QTest::newRow("option button") << "opt_um";
+        QTest::newRow("check box") << "chk_caixa";
+        QTest::newRow("graphical check box") << "chk_grafica";
+    }
+
+    void disabledCaptionsAreDrawnGreyed()
+    {
+        QFETCH(QString, name);
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        rt::Control& c = f.controlNamed(name);
+        if (auto* l = dynamic_cast<rt::Label*>(&c))
+            l->setForeColor(0x000000FF);
+        else if (auto* o = dynamic_cast<rt::OptionButton*>(&c))
+            o->setForeColor(0x000000FF);
+        else if (auto* k = dynamic_cast<rt::CheckBox*>(&c))
+            k->setForeColor(0x000000FF);
+        const auto hasRed = [&] {
+            const QImage image = seen(c.widget());
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (near(image.pixelColor(x, y), QColor(255, 0, 0)))
+                        return true;
+            return false;
+        };
+        QVERIFY(hasRed());
+        c.setEnabled(false);
+        h.processEvents();
+        QVERIFY2(!hasRed(), qPrintable(name));
+        c.setEnabled(true);
+        h.processEvents();
+        QVERIFY(hasRed());
+    }
+
     // In a box wider than tall: where the outline lies for each figure, in a 200 x 100 box.
     void figuresInAWideBox_data()
     {
