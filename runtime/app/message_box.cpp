@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/watched_box.h"
+#include "controls/input_router.h"
 #include "values/regional_settings.h"
 
 #include <QApplication>
@@ -61,17 +62,14 @@ public:
     }
 };
 
-// Alt with a letter types nothing in the entry, as on a form (AltGr, Ctrl+Alt, is another thing).
+// Alt with a letter types nothing in the entry, as on a form.
 class NoAltTyping : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        return (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty();
+        return e->type() == QEvent::KeyPress && isAltWithCharacter(*static_cast<QKeyEvent*>(e));
     }
 };
 

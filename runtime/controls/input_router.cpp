@@ -220,6 +220,12 @@ short characterCodeOf(const QKeyEvent& e)
     return static_cast<short>(unit);
 }
 
+bool isAltWithCharacter(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers m = event.modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event.text().isEmpty();
+}
+
 void InputRouter::install()
 {
     static InputRouter* router = nullptr;
@@ -392,8 +398,8 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         return true;
     }
 
-    // Alt with a key that marks no access key types nothing (AltGr, Ctrl+Alt, is another thing).
-    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty())
+    // Alt with a key that marks no access key types nothing.
+    if (isAltWithCharacter(*e))
         return true;
     const short ch = characterCodeOf(*e);
     if (ch == 0)

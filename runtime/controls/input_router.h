@@ -23,6 +23,9 @@ short shiftStateOf(const QKeyEvent& event);
 // 16-bit number (so units from U+8000 up are negative); Ctrl with a letter gives 1 to 26;
 // Backspace 8, Enter 13, Esc 27. 0 when the key types no character.
 short characterCodeOf(const QKeyEvent& event);
+// Alt with a key that types a character (AltGr, Ctrl+Alt, is another thing): such a key types
+// nothing, in a form or in a box of the runtime's.
+bool isAltWithCharacter(const QKeyEvent& event);
 
 // Sees every input event of the forms' windows before their widgets do, and applies the
 // runtime's rules: the form's key preview, KeyDown/KeyPress/KeyUp with codes a handler may
