@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
@@ -36,6 +37,16 @@ State& state()
 {
     static State s;
     return s;
+}
+
+// A run leaves nothing behind and finds nothing of an earlier one: the toolkit's own dialogs
+// keep their history, last folder, view and custom colours in user settings, shared with every
+// other program on the toolkit, and would open the next run on them. User settings go to a
+// folder that cannot exist, so none is read and none written.
+void keepNoUserSettings()
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 } // namespace
 
@@ -175,6 +186,7 @@ int Application::run(int& argc, char** argv, const Project& project)
 
 void Application::start(const Project& project)
 {
+    keepNoUserSettings();
     state().project = project;
     state().ended = false;
     if (project.forms.empty())

@@ -70,11 +70,14 @@ DirListBox::DirListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     path_ = QDir::currentPath();
+    addShownFolder(path_);
     fill();
     QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { raise(QStringLiteral("Click")); });
     QObject::connect(list_, &QListWidget::itemDoubleClicked, this,
                      [this](QListWidgetItem* item) { openRow(list_->row(item)); });
 }
+
+DirListBox::~DirListBox() { removeShownFolder(path_); }
 
 QStringList DirListBox::events() const
 {
@@ -111,7 +114,9 @@ void DirListBox::moveTo(const QString& folder)
 {
     if (folder == path_)
         return;
+    removeShownFolder(path_);
     path_ = folder;
+    addShownFolder(path_);
     DriveListBox::rememberFolder(folder);
     fill();
     raise(QStringLiteral("Change"));
@@ -186,9 +191,17 @@ void DirListBox::openRow(int row)
     const QString folder = List(row - static_cast<int>(wayDown_.size()));
     if (folder.isEmpty())
         return;
-    // The user's own action: a folder that cannot be opened gets the runtime's error box.
-    // An entry is always a folder, even the root, never a drive's current folder.
-    Application::runHandler([&] { moveTo(checkedFolder(folder)); });
+    // The entry is the folder as the list read it from the file system, never a path to read
+    // again under the separator rule. An entry is always a folder, even the root, never a
+    // drive's current folder. One that cannot be opened now (gone since it was listed, or not
+    // to be read by this user) is the user's mishap, not the program's error: the list stays
+    // on its folder and shows afresh what is there, with a beep and no box.
+    if (!QFileInfo(folder).isDir() || !isReadableFolder(folder)) {
+        QApplication::beep();
+        fill();
+        return;
+    }
+    Application::runHandler([&] { moveTo(folder); });
 }
 
 void DirListBox::applyProperty(const QString& name, const QVariant& value)

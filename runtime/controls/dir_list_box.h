@@ -10,12 +10,14 @@ namespace rt {
 
 // The folders of the way down to Path (the root first, each a step further in), then the
 // subfolders of Path. A click or the arrow keys only highlight an entry (Click); a double-click
-// or Enter opens it, which changes Path. Every change of Path, by the user or by code, raises
-// Change. At start Path is the process's current folder.
+// or Enter opens it, which changes Path; an entry that cannot be opened leaves Path as it is,
+// with no error. Every change of Path, by the user or by code, raises Change. At start Path is
+// the process's current folder.
 class DirListBox : public Control
 {
 public:
     DirListBox(Form* form, const ObjectDescription& description, QWidget* parent);
+    ~DirListBox() override;
 
     QStringList events() const override;
     bool takesFocus() const override { return true; }

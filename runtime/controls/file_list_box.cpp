@@ -11,7 +11,10 @@ namespace rt {
 FileListBox::FileListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     : ListBox(form, d, parent), path_(QDir::currentPath())
 {
+    addShownFolder(path_);
 }
+
+FileListBox::~FileListBox() { removeShownFolder(path_); }
 
 // The folder is read once its described Path and Pattern are both known, not for each.
 void FileListBox::descriptionApplied()
@@ -67,7 +70,9 @@ void FileListBox::setPath(const QString& path)
     if (!isReadableFolder(folder))
         throw RuntimeError::pathFileAccess();
     const bool changed = folder != path_;
+    removeShownFolder(path_);
     path_ = folder;
+    addShownFolder(path_);
     Refresh();
     if (changed)
         raise(QStringLiteral("PathChange"));

@@ -12,6 +12,7 @@ class FileListBox : public ListBox
 {
 public:
     FileListBox(Form* form, const ObjectDescription& description, QWidget* parent);
+    ~FileListBox() override;
 
     QStringList events() const override;
 

@@ -1,6 +1,7 @@
 #include "standard_dialog.h"
 
 #include "app/application.h"
+#include "app/file_paths.h"
 #include "app/watched_box.h"
 #include "controls/print_dialog.h"
 #include "forms/units.h"
@@ -140,7 +141,7 @@ QString StandardDialog::startFolder() const
         at = m.capturedEnd();
     }
     folder += initDir_.mid(at);
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    folder = localPath(folder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QDir::currentPath();
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -169,8 +170,7 @@ void StandardDialog::showFileDialog(bool save)
     }
     // A name with a folder (the last choice) opens in that folder; the name alone is offered,
     // as typed text, so that what the user types instead replaces it.
-    QString name = fileName_;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = localPath(fileName_);
     const QFileInfo offered(name);
     dialog.setDirectory(name.contains(QLatin1Char('/')) && offered.absoluteDir().exists()
                             ? offered.absolutePath()

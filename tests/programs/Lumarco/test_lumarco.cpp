@@ -1,4 +1,5 @@
 #include "frm_visualizador.h"
+#include "testing/file_system.h"
 #include "testing/harness.h"
 
 #include <QAbstractItemView>
@@ -316,6 +317,78 @@ private slots:
         QCOMPARE(f.fil_imagem.FileName(), QStringLiteral("PRAIA.JPG"));
         QVERIFY(!f.img_imagem.picture().isNull());
         QVERIFY(f.Visible());
+    }
+
+    // A folder the user cannot open from the list, one they may not read or one gone since it
+    // was listed, leaves the folder list, the file list and the picture where they were, with no
+    // box; a folder gone is no longer listed.
+    void aFolderThatCannotBeOpenedLeavesEverything_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("not to be read by the user") << false;
+        QTest::newRow("removed since it was listed") << true;
+    }
+    void aFolderThatCannotBeOpenedLeavesEverything()
+    {
+        QFETCH(bool, gone);
+        Tree t;
+        const QString closed = t.fotos + "/fechada";
+        QVERIFY(QDir().mkpath(closed));
+        writePicture(closed + "/dentro.jpg", {10, 10}, "JPG");
+        Harness h(programProject());
+        FrmVisualizador& f = h.form<FrmVisualizador>();
+        clickEntry(h, f.fil_imagem, "PRAIA.JPG");
+        const QStringList files = entries(viewOf(f.fil_imagem));
+        if (gone) {
+            QVERIFY(QDir(closed).removeRecursively());
+        } else {
+            QVERIFY(QFile::setPermissions(closed, QFileDevice::Permissions()));
+        }
+        {
+            rt::testing::AsUnprivilegedUser user;
+            doubleClickEntry(h, f.dir_pastas, "fechada");
+        }
+        if (!gone)
+            QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(h.boxes().size(), std::size_t(0));
+        QCOMPARE(f.dir_pastas.Path(), t.fotos);
+        QCOMPARE(f.fil_imagem.Path(), t.fotos);
+        QCOMPARE(entries(viewOf(f.fil_imagem)), files);
+        QCOMPARE(f.fil_imagem.FileName(), QStringLiteral("PRAIA.JPG"));
+        QCOMPARE(f.img_imagem.Width(), 1800);
+        QCOMPARE(entries(viewOf(f.dir_pastas)).contains("fechada"), !gone);
+        // The list goes on as before.
+        doubleClickEntry(h, f.dir_pastas, "antigas");
+        QCOMPARE(f.fil_imagem.Path(), t.antigas);
+    }
+
+    // "\" is a character of a name here like any other: a folder and pictures whose names hold
+    // one open and show, also where the folder list runs up to the same names with "/".
+    void namesWithABackslashOpenAndShow()
+    {
+        Tree t;
+        const QString odd = t.fotos + "/praia\\2006";
+        QVERIFY(QDir().mkpath(odd));
+        writePicture(odd + "/sol\\mar.jpg", {80, 60}, "JPG");
+        writePicture(t.fotos + "/lua\\nova.jpg", {20, 10}, "JPG");
+        // The same names read with "\" as a separator name other pictures, of other sizes.
+        QVERIFY(QDir().mkpath(t.fotos + "/praia/2006/sol"));
+        writePicture(t.fotos + "/praia/2006/sol/mar.jpg", {40, 40}, "JPG");
+        QVERIFY(QDir().mkpath(t.fotos + "/lua"));
+        writePicture(t.fotos + "/lua/nova.jpg", {40, 40}, "JPG");
+        Harness h(programProject());
+        FrmVisualizador& f = h.form<FrmVisualizador>();
+        clickEntry(h, f.fil_imagem, "lua\\nova.jpg");
+        QCOMPARE(f.img_imagem.Width(), 300);
+        QCOMPARE(f.img_imagem.Height(), 150);
+        doubleClickEntry(h, f.dir_pastas, "praia\\2006");
+        QCOMPARE(f.dir_pastas.Path(), odd);
+        QCOMPARE(f.fil_imagem.Path(), odd);
+        QCOMPARE(entries(viewOf(f.fil_imagem)), QStringList{"sol\\mar.jpg"});
+        clickEntry(h, f.fil_imagem, "sol\\mar.jpg");
+        QCOMPARE(f.img_imagem.Width(), 1200);
+        QCOMPARE(f.img_imagem.Height(), 900);
+        QCOMPARE(h.boxes().size(), std::size_t(0));
     }
 
     void aClickedFileShowsAtItsOwnSizeInTwips_data()

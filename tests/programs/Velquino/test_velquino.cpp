@@ -1,4 +1,5 @@
 #include "frm_velquino.h"
+#include "testing/file_system.h"
 #include "testing/harness.h"
 
 #include <QAbstractItemView>
@@ -12,7 +13,9 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 rt::Project programProject();
@@ -135,6 +138,36 @@ LabelLook look(Form& f)
     const rt::Label& l = f.lbl_teste;
     return {l.ForeColor(), l.FontName(), l.FontSize(), l.FontBold(), l.FontItalic(),
             l.Left(),      l.Top(),      l.Width(),    l.Height()};
+}
+
+// What the toolkit's dialogs of another program on this machine left in the user's settings:
+// a history, a last folder, a place in the side bar, a list view and a custom colour.
+const QString elsewhere = u"/usr/share"_qs;
+const QRgb leftColour = 0xFFFF0000;
+const QByteArray leftSettings = "[FileDialog]\n"
+                                "history=file:///usr/share\n"
+                                "lastVisited=file:///usr/share\n"
+                                "shortcuts=file:///usr/share\n"
+                                "viewMode=List\n"
+                                "[Qt]\n"
+                                "customColors\\0=4294901760\n";
+
+// The colour dialog's button that keeps the colour among the custom ones.
+QPushButton* addToCustomColours(QDialog& d)
+{
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->text().contains(u"ersonaliz"_qs) || b->text().contains(u"Custom"_qs))
+            return b;
+    return nullptr;
+}
+
+// Nothing of the settings above reaches a file dialog.
+void showsNothingLeft(QFileDialog& d)
+{
+    QVERIFY(!d.history().contains(elsewhere));
+    for (const QUrl& place : d.sidebarUrls())
+        QVERIFY(place.toLocalFile() != elsewhere);
+    QCOMPARE(d.viewMode(), QFileDialog::Detail);
 }
 } // namespace
 
@@ -373,6 +406,63 @@ private slots:
         h.click(f.cmd_abrir);
         QCOMPARE(f.cdi_dialogo.Flags(), 1);
         QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // Every dialog once, as a user goes through them: a file opened in a folder of its own, a
+    // name to save under, a colour kept among the custom ones, a font, a printout. Run alone in
+    // a fresh home by the test below.
+    void everyDialogOnce()
+    {
+        QDir(folder.path()).mkpath(u"pasta"_qs);
+        QFile file(folder.filePath(u"pasta/dados.ocx"_qs));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Harness h(programProject());
+        Form& f = h.form<Form>();
+        FileDialogSeen seen;
+        h.answerNextBox(u"Abrir"_qs, [&](QDialog& d) {
+            auto& files = static_cast<QFileDialog&>(d);
+            showsNothingLeft(files);
+            fileDialog(seen, u"pasta/dados.ocx"_qs)(d);
+        });
+        h.click(f.cmd_abrir);
+        QVERIFY2(f.cdi_dialogo.FileName().endsWith(u"pasta/dados.ocx"_qs), qPrintable(f.cdi_dialogo.FileName()));
+        h.answerNextBox(u"Salvar"_qs, [&](QDialog& d) {
+            showsNothingLeft(static_cast<QFileDialog&>(d));
+            fileDialog(seen, u"novo.ocx"_qs)(d);
+        });
+        h.click(f.opt_salvar);
+        h.answerNextBox(u"OK"_qs, [&](QDialog& d) {
+            QVERIFY(QColorDialog::customColor(0).rgba() != leftColour);
+            typeColour(u"#00ff00"_qs)(d);
+            QPushButton* keep = addToCustomColours(d);
+            QVERIFY(keep);
+            QTest::mouseClick(keep, Qt::LeftButton);
+        });
+        h.click(f.cmd_corletra);
+        QCOMPARE(f.lbl_teste.ForeColor(), 0x0000FF00u);
+        h.answerNextBox(u"OK"_qs);
+        h.click(f.cmd_fonteletra);
+        const QString pdf = folder.filePath(u"saida.pdf"_qs);
+        h.answerNextBox(u"Imprimir"_qs, [&](QDialog& d) {
+            if (auto* output = d.findChild<QLineEdit*>(u"filename"_qs); output && output->isVisible())
+                Harness::retype(output, pdf);
+        });
+        h.click(f.cmd_imprimir);
+        QCOMPARE(int(h.boxes().size()), 5);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // A run through every dialog leaves the home, configuration, data, cache, state and
+    // runtime folders as they were, its end included, and opens on nothing that the toolkit's
+    // dialogs of another program left there.
+    void aRunLeavesNoFilesAndFindsNone()
+    {
+        const rt::testing::SeparateRun run =
+            rt::testing::runSeparately(u"everyDialogOnce"_qs, {{u"config/QtProject.conf"_qs, leftSettings}});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(run.changes, QStringList());
     }
 };
 

@@ -87,6 +87,45 @@ private slots:
         QCOMPARE(rt::localPath(given), local);
     }
 
+    // A "\" in a name on disk stays in it, the others separate. Where both readings name
+    // something, a path that begins with the folder the lists show goes on from that folder.
+    void backslashesInNamesOnDisk_data()
+    {
+        QTest::addColumn<QString>("shown"); // the folder the lists show, below the top
+        QTest::addColumn<QString>("given"); // what the program hands, after the top
+        QTest::addColumn<QString>("local");
+        QTest::newRow("a file in the folder shown, beside a name with the same start")
+            << "/a" << "/a\\b.jpg" << "/a/b.jpg";
+        QTest::newRow("that name, from the folder above") << "" << "\\a\\b.jpg" << "/a\\b.jpg";
+        QTest::newRow("a file in a folder shown whose name holds one") << "/c\\d" << "/c\\d\\e.jpg" << "/c\\d/e.jpg";
+        QTest::newRow("no list there: the longest name on disk") << "" << "/f\\g\\h.jpg" << "/f\\g/h.jpg";
+        QTest::newRow("doubled separators around it") << "" << "\\\\f\\g\\\\h.jpg" << "/f\\g/h.jpg";
+        QTest::newRow("nothing of it on disk: each one separates") << "" << "\\x\\y.jpg" << "/x/y.jpg";
+    }
+    void backslashesInNamesOnDisk()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, given);
+        QFETCH(QString, local);
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        for (const char* folder : {"a", "c\\d", "f\\g"})
+            QVERIFY(QDir(top).mkpath(folder));
+        for (const char* file : {"a/b.jpg", "a\\b.jpg", "c\\d/e.jpg", "f\\g/h.jpg"})
+            write(top + "/" + file, "");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(top);
+        {
+            Harness h(fixture());
+            FrmPastas& f = h.form<FrmPastas>();
+            f.dir_pastas.setPath(top + shown);
+            f.fil_arquivos.setPath(top + shown);
+            QCOMPARE(f.dir_pastas.Path(), top + shown);
+            QCOMPARE(rt::localPath(top + given), top + local);
+        }
+        QDir::setCurrent(previous);
+    }
+
     void loadPictureReadsTheCommonFormats_data()
     {
         QTest::addColumn<QString>("name");
