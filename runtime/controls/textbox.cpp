@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QProxyStyle>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -81,6 +82,23 @@ protected:
 private:
     TextBox* owner_;
 };
+
+// The multi-line box. On X11 a clipboard or selection that nobody holds still comes as a source,
+// one offering no format at all, and the toolkit's own insertion takes that source's first format
+// without looking: a paste of nothing (Ctrl+V, Shift+Insert, a middle click) would end the program.
+class MultiLineWidget final : public BoxWidget<QPlainTextEdit>
+{
+public:
+    using BoxWidget::BoxWidget;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || source->formats().isEmpty())
+            return;
+        BoxWidget::insertFromMimeData(source);
+    }
+};
 } // namespace
 
 TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
@@ -88,7 +106,7 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
     // MultiLine is fixed by the description: it decides which editor the box is.
     multiLine_ = d.properties.value(QStringLiteral("MultiLine")).toBool();
     if (multiLine_) {
-        multi_ = new BoxWidget<QPlainTextEdit>(this, parent);
+        multi_ = new MultiLineWidget(this, parent);
         multi_->setTabChangesFocus(true);
         multi_->setFrameShape(QFrame::StyledPanel);
         setWidget(multi_);
