@@ -1,5 +1,6 @@
 #include "masked_edit.h"
 
+#include "app/application.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -27,11 +28,15 @@ public:
         setAcceptDrops(false);
         setMaxLength(32767);
         QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this](int from, int to) {
-            if (snapping_ || hasSelectedText() || owner_->InputMask().isEmpty())
+            if (snapping_ || hasSelectedText() || owner_->InputMask().isEmpty()) {
+                caret_ = to;
                 return;
+            }
             const int resting = owner_->restingPosition(to, to >= from);
             if (resting != to)
                 placeCaret(resting);
+            else
+                caret_ = to;
         });
     }
 
@@ -40,7 +45,11 @@ public:
         snapping_ = true;
         setCursorPosition(position);
         snapping_ = false;
+        caret_ = cursorPosition();
     }
+    // Where the caret stood before the change being signalled: a change of the text is signalled
+    // before the caret's move.
+    int caretBefore() const { return caret_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -55,20 +64,15 @@ protected:
             return;
         }
         if (e->matches(QKeySequence::Cut)) {
-            copy();
-            owner_->erase(true);
+            // With nothing selected there is nothing to cut: the digit before the caret stays.
+            if (hasSelectedText()) {
+                copy();
+                owner_->erase(true);
+            }
             return;
         }
         if (e->matches(QKeySequence::Paste)) {
-            // Pasted text goes in as typed, the mask's literals in it skipped.
-            const QString pasted = QApplication::clipboard()->text();
-            for (const QChar c : pasted) {
-                if (!self)
-                    return;
-                if (!isDigit(c) && owner_->InputMask().contains(c))
-                    continue;
-                owner_->type(c);
-            }
+            owner_->paste(QApplication::clipboard()->text());
             return;
         }
         const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -128,6 +132,13 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* e) override
     {
+        // The middle button pastes the primary selection, as Ctrl+V pastes the clipboard, at the
+        // caret its press placed; the line would insert it past the mask.
+        if (e->button() == Qt::MiddleButton && !owner_->InputMask().isEmpty()) {
+            if (QApplication::clipboard()->supportsSelection() && !isReadOnly())
+                owner_->paste(QApplication::clipboard()->text(QClipboard::Selection));
+            return;
+        }
         QLineEdit::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton)
             owner_->raise(QStringLiteral("Click"));
@@ -136,6 +147,7 @@ protected:
 private:
     MaskedEdit* owner_;
     bool snapping_ = false;
+    int caret_ = 0;
 };
 } // namespace
 
@@ -151,6 +163,7 @@ MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
         entry_ = text;
         changed();
     });
+    QObject::connect(line_, &QLineEdit::textChanged, this, [this](const QString& text) { lineChanged(text); });
 }
 
 QStringList MaskedEdit::events() const
@@ -278,6 +291,58 @@ bool MaskedEdit::clearRange(int from, int to)
             cleared = true;
         }
     return cleared;
+}
+
+void MaskedEdit::paste(const QString& text)
+{
+    // Typed character by character; the mask's own literals in the text ("/" in a date) are
+    // skipped, so a pasted entry fits as it was copied.
+    QPointer<MaskedEdit> self(this);
+    for (const QChar c : text) {
+        if (!self || Application::ended())
+            return;
+        if (!isDigit(c) && c != u'#' && mask_.contains(c))
+            continue;
+        type(c);
+    }
+}
+
+void MaskedEdit::lineChanged(const QString& shown)
+{
+    if (mask_.isEmpty() || shown == entry_)
+        return;
+    // The line's text was changed other than through the control, the whole of it at once (the
+    // accessibility interface's insert, delete, replace and value do so). The part that differs
+    // from the entry is taken as selected and replaced by typing; the line goes back to the entry
+    // first.
+    const QString before = entry_;
+    const int n = int(before.size());
+    const int m = int(shown.size());
+    int same = 0;
+    while (same < n && same < m && before.at(same) == shown.at(same))
+        ++same;
+    int sameAtEnd = 0;
+    while (sameAtEnd < n && sameAtEnd < m && before.at(n - 1 - sameAtEnd) == shown.at(m - 1 - sameAtEnd))
+        ++sameAtEnd;
+    int from = same;
+    int to = n - sameAtEnd;
+    QString inserted;
+    if (same + sameAtEnd >= std::min(n, m)) {
+        // Only an insertion or only a removal, which in a run of equal characters could lie at
+        // several places: the one nearest the caret.
+        from = std::clamp(static_cast<MaskedLine*>(line_)->caretBefore(), std::min(n, m) - sameAtEnd, same);
+        to = m > n ? from : from + (n - m);
+        inserted = shown.mid(from, std::max(0, m - n));
+    } else {
+        inserted = shown.mid(same, m - sameAtEnd - same);
+    }
+    show(from);
+    if (to > from)
+        line_->setSelection(from, to - from);
+    if (!inserted.isEmpty())
+        paste(inserted);
+    else if (to > from)
+        erase(true);
 }
 
 void MaskedEdit::type(QChar c)

@@ -55,6 +55,8 @@ public:
 
     // What the user's keys do (the widget calls these).
     void type(QChar c);
+    // Pasted or otherwise inserted text: typed, the mask's literals in it skipped.
+    void paste(const QString& text);
     void erase(bool backwards);
     // The caret position the caret may rest on nearest to `position`, looking forward (or
     // backward) first.
@@ -68,6 +70,7 @@ private:
     // Puts the prompt back in every digit position of [from, to); true if a digit went.
     bool clearRange(int from, int to);
     void show(int caret);
+    void lineChanged(const QString& shown);
     void changed();
     void applyPalette() override;
 

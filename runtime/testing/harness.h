@@ -189,3 +189,15 @@ int errorOf(const std::function<void()>& f);
         TestClass test;                                                                                           \
         return QTest::qExec(&test, argc, argv);                                                                   \
     }
+
+// The same on the platform the environment names: a test of what only a desktop has, run inside
+// tests/desktop/session.
+#define RT_DESKTOP_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char** argv)                                                                               \
+    {                                                                                                             \
+        QApplication app(argc, argv);                                                                             \
+        rt::Application::setUpLook();                                                                             \
+        rt::Application::setTesting(true);                                                                        \
+        TestClass test;                                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                                   \
+    }

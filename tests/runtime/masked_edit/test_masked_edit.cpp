@@ -133,6 +133,7 @@ private slots:
         row("a digit over the selected literal goes after it", "25{SHIFT-LEFT}9", "25/9_/____", 4, 3);
         row("a letter over a selection keeps it", "2512{ALL}x", "25/12/____", 0, 4, {"EntryError x 0"});
         row("undo is no way round the mask", "25{UNDO}", "25/__/____", 3, 2);
+        row("a cut with nothing selected changes nothing", "99{CUT}", "99/__/____", 3, 2);
     }
     void editing()
     {
@@ -347,6 +348,73 @@ private slots:
         QVERIFY(!a->state().readOnly);
         QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), u"25/__/____"_qs);
         QCOMPARE(a->textInterface()->cursorPosition(), 3);
+    }
+
+    // A screen reader (or any assistive tool) that edits the entry through the accessibility
+    // interface gets what typing gets: literals skipped, what does not fit refused with
+    // EntryError, and the box showing the entry.
+    void aScreenReaderEditsThroughTheMask_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("edit"); // insert, delete, replace or value
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("letters inserted") << "" << "insert" << 0 << 0 << "xyz" << "__/__/____" << 0
+                                          << QStringList{"EntryError x 0", "EntryError y 0", "EntryError z 0"};
+        QTest::newRow("digits inserted at the caret") << "25" << "insert" << 3 << 3 << "12" << "25/12/____" << 2
+                                                      << QStringList{};
+        QTest::newRow("a date with its literals") << "" << "insert" << 0 << 0 << "25/12/2006" << "25/12/2006" << 8
+                                                  << QStringList{};
+        QTest::newRow("a digit after the same digit, at the caret")
+            << "1" << "insert" << 1 << 1 << "1" << "11/__/____" << 1 << QStringList{};
+        QTest::newRow("inserted past the last position") << "25122006" << "insert" << 10 << 10 << "7"
+                                                         << "25/12/2006" << 0 << QStringList{"EntryError 7 10"};
+        QTest::newRow("digits deleted") << "25122006" << "delete" << 3 << 5 << "" << "25/__/2006" << 1
+                                        << QStringList{};
+        QTest::newRow("a literal deleted") << "25122006" << "delete" << 2 << 3 << "" << "25/12/2006" << 0
+                                           << QStringList{};
+        QTest::newRow("the whole entry replaced") << "25122006" << "replace" << 0 << 10 << "01012007"
+                                                  << "01/01/2007" << 8 << QStringList{};
+        QTest::newRow("a value of letters") << "25" << "value" << 0 << 0 << "abc" << "25/__/____" << 0
+                                            << QStringList{"EntryError a 0", "EntryError b 0", "EntryError c 0"};
+        QTest::newRow("a value that is a date") << "" << "value" << 0 << 0 << "31/12/1999" << "31/12/1999" << 8
+                                                << QStringList{};
+    }
+    void aScreenReaderEditsThroughTheMask()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, edit);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, given);
+        QFETCH(QString, text);
+        QFETCH(int, changes);
+        QFETCH(QStringList, errors);
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        keys(h, script);
+        f.log.clear();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.msk_data.widget());
+        QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+        QVERIFY(editable);
+        if (edit == u"insert")
+            editable->insertText(start, given);
+        else if (edit == u"delete")
+            editable->deleteText(start, end);
+        else if (edit == u"replace")
+            editable->replaceText(start, end, given);
+        else
+            a->setText(QAccessible::Value, given);
+        h.processEvents();
+        QCOMPARE(f.msk_data.Text(), text);
+        QCOMPARE(line(f.msk_data)->text(), text);
+        QCOMPARE(a->text(QAccessible::Value), text);
+        QCOMPARE(f.log.filter(u"Change"_qs).size(), changes);
+        QCOMPARE(f.log.filter(u"EntryError"_qs), errors);
     }
 
     // The described colours and tab positions; without colours, the text box's own.
