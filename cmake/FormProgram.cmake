@@ -97,3 +97,14 @@ function(form_program_test)
   add_test(NAME "${T_NAME}.behaviour" COMMAND ${exe})
   set_tests_properties("${T_NAME}.behaviour" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)
 endfunction()
+
+# form_program_desktop_test(TARGET <ascii program target> NAME <deliverable name> SOURCES <cpp...>)
+# The same on a virtual X server of its own (tests/desktop/session), for what the offscreen
+# platform hides: the test "<NAME>.desktop".
+function(form_program_desktop_test)
+  cmake_parse_arguments(T "" "TARGET;NAME" "SOURCES" ${ARGN})
+  set(exe test_${T_TARGET}_desktop)
+  add_executable(${exe} ${T_SOURCES})
+  target_link_libraries(${exe} PRIVATE prog_${T_TARGET} rt_testing)
+  add_desktop_test(NAME "${T_NAME}.desktop" COMMAND $<TARGET_FILE:${exe}>)
+endfunction()

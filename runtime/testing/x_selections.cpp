@@ -53,11 +53,16 @@ bool holdSelection(QClipboard::Mode mode, const QString& text)
                                            QString::fromLatin1(selectionName(mode)).toLower(), QStringLiteral("-i")});
     if (!xclip->waitForStarted())
         return false;
+    const xcb_window_t before = owner(mode);
     xclip->write(text.toUtf8());
+    xclip->waitForBytesWritten();
     xclip->closeWriteChannel();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto ours = [&] { return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard(); };
-    const bool held = QTest::qWaitFor([&] { return !ours() && owner(mode) != 0 && clipboard->text(mode) == text; });
+    const bool held = QTest::qWaitFor([&] {
+        const xcb_window_t now = owner(mode);
+        return now != 0 && now != before && !ours() && clipboard->text(mode) == text;
+    });
     if (previous)
         previous->waitForFinished();
     return held;

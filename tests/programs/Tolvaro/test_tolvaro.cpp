@@ -207,6 +207,24 @@ private slots:
         QVERIFY(a->state().focused);
     }
 
+    // Text a screen reader inserts goes through the mask as typed: letters change nothing (and
+    // so leave "Execute" disabled); a date set as the box's value is the entry "Execute" answers for.
+    void aScreenReaderEditsTheDateThroughTheMask()
+    {
+        Harness h(programProject(), morning);
+        FrmTolvaro& f = h.form<FrmTolvaro>();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.msk_data.widget());
+        a->editableTextInterface()->insertText(0, u"xyz"_qs);
+        QCOMPARE(f.msk_data.Text(), u"__/__/____"_qs);
+        QCOMPARE(f.msk_data.lineEdit()->text(), u"__/__/____"_qs);
+        QVERIFY(!f.cmd_execute.Enabled());
+        a->setText(QAccessible::Value, u"01/12/2006"_qs);
+        QCOMPARE(f.msk_data.lineEdit()->text(), u"01/12/2006"_qs);
+        QVERIFY(f.cmd_execute.Enabled());
+        h.click(f.cmd_execute);
+        QCOMPARE(f.lbl_resposta.Caption(), after);
+    }
+
     void closingTheWindowEndsTheProgram()
     {
         Harness h(programProject(), morning);
