@@ -1,14 +1,14 @@
-# add_desktop_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>])
+# add_desktop_test(NAME <name> COMMAND <command...> [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
 #
 # A test of what only a desktop has (the X clipboard and selection, the window manager, the
 # accessibility bus): it runs inside tests/desktop/session, on a virtual X server with a window
 # manager and a session bus of its own.
 set(DESKTOP_SESSION ${CMAKE_CURRENT_LIST_DIR}/../tests/desktop/session)
 function(add_desktop_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "COMMAND" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${DESKTOP_SESSION} ${T_COMMAND})
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "LANG=pt_BR.UTF-8" TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "LANG=pt_BR.UTF-8;${T_ENVIRONMENT}" TIMEOUT ${T_TIMEOUT})
 endfunction()

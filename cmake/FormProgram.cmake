@@ -57,6 +57,10 @@ function(form_program)
   set_tests_properties("${P_NAME}.storm" PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8;STORM_EVENTS=${FORMS_STORM_EVENTS};STORM_ANSWERS=${P_STORM_ANSWERS}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} TIMEOUT 600)
+  # A share of it on a real desktop, whose clipboard and primary selection the offscreen platform
+  # does not have: middle clicks paste, and another program owns the clipboard now and then.
+  add_desktop_test(NAME "${P_NAME}.storm-desktop" COMMAND $<TARGET_FILE:storm_${P_TARGET}> TIMEOUT 600
+                   ENVIRONMENT "STORM_EVENTS=${FORMS_STORM_DESKTOP_EVENTS}" "STORM_ANSWERS=${P_STORM_ANSWERS}")
 
   # Installed: the program and its entry in the desktop's menu (configured again when the
   # catalog changes, or an edited line would never reach the entry).

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,10 @@ const Qt::Key kPlainKeys[] = {
     Qt::Key_Delete, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,    Qt::Key_F4,
 };
 const char kTyped[] = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789,.-+/:*()!?@#$%&= ";
+// What another program may leave on the clipboard or in the selection: nothing, what fits a box,
+// what fits none, lines, accents, a number past every range, a long text.
+const char* const kOffered[] = {"", "abc", "31/12/2019", "ab12", "1E200", "-0,5", "linha um\nlinha dois",
+                                "ação", "9999999999999999999999", "                ", "x"};
 
 class Storm : public QObject
 {
@@ -155,7 +161,10 @@ public:
         } else if (kind < 62) {
             key(window, Qt::Key(0), char('a' + random_.bounded(26)), Qt::AltModifier);
         } else if (kind < 67) {
-            key(window, Qt::Key(0), "acvxzeanpsf"[random_.bounded(11)], Qt::ControlModifier);
+            if (random_.bounded(6) == 0)
+                key(window, Qt::Key_Insert, 0, Qt::ShiftModifier);
+            else
+                key(window, Qt::Key(0), "acvxzeanpsf"[random_.bounded(11)], Qt::ControlModifier);
         } else if (kind < 88) {
             const Qt::MouseButton button = random_.bounded(10) < 8 ? Qt::LeftButton
                                           : random_.bounded(2)     ? Qt::RightButton
@@ -165,7 +174,7 @@ public:
             click(window, Qt::LeftButton, at, true);
         } else if (kind < 97) {
             QTest::mouseMove(window, at);
-        } else {
+        } else if (kind < 99 || !offerFromAnotherProgram()) {
             Harness::processEvents();
             Clock::advance(random_.bounded(1, 3000));
         }
@@ -173,6 +182,29 @@ public:
     }
 
 private:
+    // On a real desktop, another program takes the clipboard or the primary selection now and then,
+    // with a text of its own (xclip, which keeps serving it until someone else takes it over).
+    bool offerFromAnotherProgram()
+    {
+        static const QString xclip = QGuiApplication::platformName() == u"xcb"
+                                         ? QStandardPaths::findExecutable(QStringLiteral("xclip"))
+                                         : QString();
+        if (xclip.isEmpty())
+            return false;
+        const char* text = kOffered[random_.bounded(int(std::size(kOffered)))];
+        const QString selection = random_.bounded(2) ? QStringLiteral("clipboard") : QStringLiteral("primary");
+        QProcess offer;
+        offer.start(xclip, {QStringLiteral("-selection"), selection, QStringLiteral("-i")});
+        if (offer.waitForStarted()) {
+            offer.write(text);
+            offer.closeWriteChannel();
+            // xclip leaves a child of its own serving the text once it has taken the selection
+            offer.waitForFinished(5000);
+        }
+        ++figures_.offers;
+        return true;
+    }
+
     // Press and release as two events, as a user's are: the press may close the very window
     // (a button that ends the program), and then the release goes nowhere.
     static void key(QWindow* window, Qt::Key code, char ascii, Qt::KeyboardModifiers modifiers)
@@ -252,7 +284,9 @@ StormFigures runStorm(const Project& project, quint32 seed, int events, int rest
 
 int rtStormMain(int argc, char** argv, const rt::Project& project)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform the environment names (a real X server for the storm on a desktop), else offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Whatever the storm does to files, it does in a folder of its own, as a home of its own.
     QTemporaryDir sandbox;
     if (!sandbox.isValid() || !QDir::setCurrent(sandbox.path())) {
@@ -272,11 +306,13 @@ int rtStormMain(int argc, char** argv, const rt::Project& project)
     int restarts = argc > 3 ? QByteArray(argv[3]).toInt() : qEnvironmentVariableIntValue("STORM_RESTARTS");
     if (restarts <= 0)
         restarts = 150;
-    std::printf("storm of %s: seed %u, %d events, at most %d restarts\n", qPrintable(project.title), seed, events,
+    std::printf("storm of %s on %s: seed %u, %d events, at most %d restarts\n", qPrintable(project.title),
+                qPrintable(QGuiApplication::platformName()), seed, events,
                 restarts);
     std::fflush(stdout);
     const QStringList answers = qEnvironmentVariable("STORM_ANSWERS").split(u'|', Qt::SkipEmptyParts);
     const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events, restarts, answers);
-    std::printf("came through: %d events, %d restarts, %d boxes answered\n", f.events, f.restarts, f.boxesAnswered);
+    std::printf("came through: %d events, %d restarts, %d boxes answered, %d clipboards offered by another program\n",
+                f.events, f.restarts, f.boxesAnswered, f.offers);
     return 0;
 }

@@ -16,6 +16,7 @@ struct StormFigures
     int events = 0;
     int restarts = 0;
     int boxesAnswered = 0;
+    int offers = 0; // texts another program put on the clipboard or in the selection
 };
 // Answers are texts a box asking for one is sometimes given instead of random keys.
 StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts,
