@@ -4,6 +4,7 @@
 #include "controls/check_box.h"
 #include "controls/command_button.h"
 #include "controls/form.h"
+#include "controls/mdi_form.h"
 #include "controls/option_button.h"
 #include "controls/textbox.h"
 
@@ -226,13 +227,24 @@ bool isAltWithCharacter(const QKeyEvent& event)
     return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event.text().isEmpty();
 }
 
+namespace {
+InputRouter* router = nullptr;
+}
+
 void InputRouter::install()
 {
-    static InputRouter* router = nullptr;
     if (router)
         return;
     router = new InputRouter;
     router->setParent(qApp);
+    qApp->installEventFilter(router);
+}
+
+void InputRouter::comeFirst()
+{
+    install();
+    // The filter installed last is asked first.
+    qApp->removeEventFilter(router);
     qApp->installEventFilter(router);
 }
 
@@ -308,6 +320,9 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     Control* target = controlOfKeyTarget(w);
     if (!target)
         return false;
+    // The parent window's own keys for its children come before any form sees them.
+    if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(e->key(), e->modifiers()))
+        return true;
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();
     const bool onForm = c == f;

@@ -36,6 +36,10 @@ class InputRouter : public QObject
 {
 public:
     static void install();
+    // Puts the router before every application filter installed since: a toolkit widget that
+    // watches the whole application's keys (a child window area's Ctrl+Tab) must not see them
+    // first.
+    static void comeFirst();
     // The mouse press or key being delivered moved the focus, and a handler moved it back:
     // the rest of that input must not reach the control it aimed at.
     static void abandonPendingInput();

@@ -1,6 +1,7 @@
 #include "mdi_form.h"
 
 #include "app/application.h"
+#include "controls/input_router.h"
 #include "controls/menu.h"
 #include "forms/units.h"
 
@@ -51,6 +52,9 @@ MDIForm::MDIForm(const QString& descriptionName) : Form(descriptionName)
     QWidget* client = window()->client();
     area_ = new ChildArea(this, client);
     area_->setObjectName(QStringLiteral("%1.area").arg(Name()));
+    // The area watches every key of the application for a Ctrl+Tab of its own; the runtime's
+    // keys for the children come first.
+    InputRouter::comeFirst();
     area_->setBackground(colourFromValue(BackColor() == 0x8000000F ? 0x8000000C : BackColor()));
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +156,36 @@ Form* MDIForm::ActiveForm() const
 
 QMdiSubWindow* MDIForm::frameOf(const Form& child) const { return child.mdiFrame_; }
 
+MDIForm* MDIForm::holding(const QWidget* widget)
+{
+    return widget ? dynamic_cast<MDIForm*>(Control::fromWidget(widget->window())) : nullptr;
+}
+
+bool MDIForm::childWindowKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier, ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == Qt::Key_F4 && ctrl) {
+        // Through the frame, as its close box: the form's unload events run as they would.
+        if (Form* active = ActiveForm())
+            active->mdiFrame_->close();
+        return true;
+    }
+    const bool next = key == Qt::Key_F6 || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (!next || !(ctrl || ctrlShift))
+        return false;
+    const std::vector<Form*> open = childForms();
+    if (open.empty())
+        return true;
+    // Shift+Tab arrives as Backtab, with or without Shift.
+    const bool backwards = ctrlShift || key == Qt::Key_Backtab;
+    const auto at = std::find(open.begin(), open.end(), ActiveForm());
+    const std::size_t n = open.size();
+    const std::size_t from = at == open.end() ? (backwards ? 0 : n - 1) : std::size_t(at - open.begin());
+    area_->setActiveSubWindow(open[(from + (backwards ? n - 1 : 1)) % n]->mdiFrame_);
+    return true;
+}
+
 void MDIForm::Unload()
 {
     // Every child goes before the parent.
@@ -241,8 +275,12 @@ void MDIForm::refreshWindowList()
         entry->setChecked(child == active);
         QPointer<QMdiSubWindow> frame = child->mdiFrame_;
         QObject::connect(entry, &QAction::triggered, this, [this, frame] {
-            if (frame)
-                area_->setActiveSubWindow(frame);
+            if (!frame)
+                return;
+            // A minimised child chosen in the list comes back to its size.
+            if (frame->isMinimized())
+                frame->showNormal();
+            area_->setActiveSubWindow(frame);
         });
         listEntries_.push_back(entry);
     }

@@ -31,6 +31,13 @@ public:
     // The open children, in the order they were opened.
     std::vector<Form*> childForms() const;
     Form* ActiveForm() const;
+    // The keys every window with child windows answers, wherever the focus is inside it: Ctrl+F4
+    // closes the active child as its close box does; Ctrl+F6 and Ctrl+Tab activate the next child
+    // in the window list's order, Shift with them the one before, round the list. False for any
+    // other key.
+    bool childWindowKey(int key, Qt::KeyboardModifiers modifiers);
+    // The parent window whose client area holds the widget, or that is the widget's window.
+    static MDIForm* holding(const QWidget* widget);
     QMdiArea* area() const { return area_; }
     QMdiSubWindow* frameOf(const Form& child) const;
 

@@ -1,13 +1,9 @@
-#include "frm_filho.h"
-#include "frm_pai.h"
 #include "forms/units.h"
-#include "testing/harness.h"
+#include "morvendal_fixture.h"
 
 #include <QApplication>
 
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,133 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <set>
 
-rt::Project programProject();
-
-using rt::testing::Harness;
-
-namespace {
-// A GIF written by hand (Qt reads GIF but does not write it): four colours, codes kept three
-// bits wide by a clear code before every second pixel. Red on the left half, blue on the right.
-QByteArray gifPicture(int width, int height)
-{
-    QByteArray out("GIF89a");
-    auto word = [&](int v) { out += char(v & 0xff); out += char((v >> 8) & 0xff); };
-    word(width);
-    word(height);
-    out += char(0x81); // a global palette of 4 entries
-    out += char(0);
-    out += char(0);
-    out += QByteArray::fromHex("ff0000" "0000ff" "00ff00" "ffffff");
-    out += ',';
-    word(0); word(0); word(width); word(height);
-    out += char(0);
-    out += char(2); // minimum code size
-    QByteArray data;
-    quint32 bits = 0;
-    int count = 0;
-    auto code = [&](int c) {
-        bits |= quint32(c) << count;
-        count += 3;
-        while (count >= 8) {
-            data += char(bits & 0xff);
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    int n = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (n++ % 2 == 0)
-                code(4);
-            code(x < width / 2 ? 0 : 1);
-        }
-    code(5);
-    if (count > 0)
-        data += char(bits & 0xff);
-    for (qsizetype i = 0; i < data.size(); i += 255) {
-        const QByteArray block = data.mid(i, 255);
-        out += char(block.size());
-        out += block;
-    }
-    out += char(0);
-    out += ';';
-    return out;
-}
-
-// The current folder of the program, with or without "BRAZIL.GIF".
-struct Folder
-{
-    QTemporaryDir tmp;
-    QString previous = QDir::currentPath();
-    explicit Folder(bool withPicture)
-    {
-        if (withPicture) {
-            QFile f(tmp.path() + "/BRAZIL.GIF");
-            if (f.open(QIODevice::WriteOnly))
-                f.write(gifPicture(200, 100));
-        }
-        QDir::setCurrent(tmp.path());
-    }
-    ~Folder() { QDir::setCurrent(previous); }
-};
-
-std::vector<FrmFilho*> childWindows(FrmPai& pai)
-{
-    std::vector<FrmFilho*> out;
-    for (rt::Form* f : pai.childForms())
-        out.push_back(dynamic_cast<FrmFilho*>(f));
-    return out;
-}
-
-QRect frameGeometry(FrmPai& pai, rt::Form& child) { return pai.frameOf(child)->geometry(); }
-
-QRect clientArea(FrmPai& pai) { return pai.area()->viewport()->rect(); }
-
-// The entries the window list shows below its three items: caption and check mark. Anything
-// else above the separator comes first, marked, so that a stale entry left there fails.
-QStringList windowList(Harness& h, FrmPai& pai)
-{
-    h.chooseMenu(pai, {"&Janela"});
-    QMenu* menu = pai.mnu_janela.subMenu();
-    QStringList out;
-    bool below = false;
-    int above = 0;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) {
-            below = true;
-            continue;
-        }
-        if (below)
-            out << (a->isChecked() ? "✓ " : "") + a->text();
-        else if (++above > 3)
-            out.prepend(u"above the list: "_qs + a->text());
-    }
-    menu->close();
-    h.processEvents();
-    return out;
-}
-
-void chooseFromWindowList(Harness& h, FrmPai& pai, int entry)
-{
-    h.chooseMenu(pai, {"&Janela"});
-    QMenu* menu = pai.mnu_janela.subMenu();
-    const QList<QAction*> actions = menu->actions();
-    const qsizetype first = actions.indexOf(*std::find_if(actions.begin(), actions.end(),
-                                                         [](QAction* a) { return a->isSeparator(); })) + 1;
-    h.click(menu, menu->actionGeometry(actions[first + entry]).center());
-}
-
-void openNew(Harness& h, FrmPai& pai, int times)
-{
-    for (int i = 0; i < times; ++i)
-        h.chooseMenu(pai, {"&Arquivo", "Novo Arquivo"});
-}
-
-const QString filho = QStringLiteral("Formulário Filho");
-} // namespace
+using namespace morvendal;
 
 class TestMorvendal : public QObject
 {
@@ -427,6 +299,31 @@ private slots:
         QVERIFY(pai.Visible());
         QCOMPARE(childWindows(pai).size(), std::size_t(2));
         QVERIFY(childWindows(pai)[1]->pic_figura.picture().isNull());
+    }
+
+    // A minimised child chosen in the window list comes back to its size and is active.
+    void theWindowListRestoresAMinimisedChild()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        openNew(h, pai, 1);
+        FrmFilho* first = childWindows(pai).front();
+        QMdiSubWindow* frame = pai.frameOf(*first);
+        chooseFromWindowList(h, pai, 0);
+        const QSize before = frame->size();
+        // Its title bar's button, as the user presses it: the pointer over it first.
+        const QPoint minimise = titleBarButton(frame, QStyle::SC_TitleBarMinButton);
+        h.moveMouse(frame, minimise);
+        h.click(frame, minimise);
+        QVERIFY(frame->isMinimized());
+        chooseFromWindowList(h, pai, 1);
+        chooseFromWindowList(h, pai, 0);
+        QVERIFY(!frame->isMinimized());
+        QCOMPARE(frame->size(), before);
+        QCOMPARE(pai.ActiveForm(), first);
+        QVERIFY(first->window()->isVisible());
+        QCOMPARE(windowList(h, pai), (QStringList{"✓ " + filho, filho}));
     }
 
     void theMenusOpenWithTheirAccessKeys()
