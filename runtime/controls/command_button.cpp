@@ -43,7 +43,7 @@ void CommandButton::applyPalette()
         return; // once, when the whole description is applied
     QPalette p = button_->palette();
     // The standard style keeps the system's button face; only the graphical style shows BackColor.
-    p.setColor(QPalette::Button, colourFromValue(style_ == 1 ? backColor_ : 0x8000000F));
+    p.setColor(QPalette::Button, style_ == 1 ? colourFromValue(backColor_) : buttonFace());
     button_->setProperty(Application::flatFaceProperty, style_ == 1);
     p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(foreColor_));
     p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(foreColor_));

@@ -81,6 +81,13 @@ QMenuBar* FormWindow::menuBar()
     return menuBar_;
 }
 
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && form_)
+        form_->desktopColoursChanged();
+    return QWidget::event(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The runtime decides: a close box unloads the form, which may end the program.
@@ -648,6 +655,13 @@ void Form::applyPalette()
     p.setColor(QPalette::Window, colourFromValue(backColor_));
     p.setColor(QPalette::WindowText, colourFromValue(foreColor_));
     client->setPalette(p);
+}
+
+void Form::desktopColoursChanged()
+{
+    applyPalette();
+    for (const auto& c : controls_)
+        c->applyPalette();
 }
 
 void Form::applyProperty(const QString& name, const QVariant& value)

@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class Form;
@@ -213,6 +214,9 @@ private:
     void placeWindow();
     void fitWindowToClient();
     void applyPalette() override;
+    // The desktop's colours changed: every system colour of the form and its controls is read
+    // again.
+    void desktopColoursChanged();
 
     template <class F, class... A>
     static Handler adapt(F* self, void (F::*m)(A...), bool array, const QString& name)

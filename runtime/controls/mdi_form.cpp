@@ -55,7 +55,7 @@ MDIForm::MDIForm(const QString& descriptionName) : Form(descriptionName)
     // The area watches every key of the application for a Ctrl+Tab of its own; the runtime's
     // keys for the children come first.
     InputRouter::comeFirst();
-    area_->setBackground(colourFromValue(BackColor() == 0x8000000F ? 0x8000000C : BackColor()));
+    applyPalette();
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area_);
@@ -76,6 +76,14 @@ void MDIForm::geometryChanged()
 {
     Form::geometryChanged();
     letClientGrow();
+}
+
+void MDIForm::applyPalette()
+{
+    Form::applyPalette();
+    // Left at the form's default, the workspace takes the system's colour for it.
+    if (area_)
+        area_->setBackground(colourFromValue(BackColor() == 0x8000000F ? 0x8000000C : BackColor()));
 }
 
 void MDIForm::letClientGrow()

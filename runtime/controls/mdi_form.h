@@ -48,11 +48,12 @@ public:
 
 protected:
     void geometryChanged() override;
+    void applyPalette() override;
 
 private:
     void letClientGrow();
     void refreshWindowList();
-    QMdiArea* area_;
+    QMdiArea* area_ = nullptr;
     QList<QPointer<QAction>> listEntries_;
 };
 

@@ -1,6 +1,8 @@
 #include "units.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
 #include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,40 +33,127 @@ int twipsToPixels(int twips) { return roundHalfAway(twips * logicalDpi() / 1440.
 
 int pixelsToTwips(int pixels) { return roundHalfAway(pixels * 1440.0 / logicalDpi()); }
 
+namespace {
+// The classic values of the system colours, by index: what they are when the desktop gives no
+// colours of its own.
+QColor classicSystemColour(quint32 index)
+{
+    switch (index) {
+    case 0x00: return QColor(0xC8, 0xC8, 0xC8); // scroll bar
+    case 0x01: return QColor(0x3A, 0x6E, 0xA5); // desktop
+    case 0x02: return QColor(0x00, 0x54, 0xE3); // active title bar
+    case 0x03: return QColor(0x7A, 0x96, 0xDF); // inactive title bar
+    case 0x04: return QColor(0xF0, 0xF0, 0xF0); // menu bar
+    case 0x05: return QColor(0xFF, 0xFF, 0xFF); // window background
+    case 0x06: return QColor(0x64, 0x64, 0x64); // window frame
+    case 0x07: return QColor(0x00, 0x00, 0x00); // menu text
+    case 0x08: return QColor(0x00, 0x00, 0x00); // window text
+    case 0x09: return QColor(0xFF, 0xFF, 0xFF); // title bar text
+    case 0x0A: return QColor(0xB4, 0xB4, 0xB4); // active border
+    case 0x0B: return QColor(0xF4, 0xF7, 0xFC); // inactive border
+    case 0x0C: return QColor(0xAB, 0xAB, 0xAB); // application workspace
+    case 0x0D: return QColor(0x33, 0x99, 0xFF); // highlight
+    case 0x0E: return QColor(0xFF, 0xFF, 0xFF); // highlight text
+    case 0x0F: return QColor(0xF0, 0xF0, 0xF0); // button face
+    case 0x10: return QColor(0xA0, 0xA0, 0xA0); // button shadow
+    case 0x11: return QColor(0x6D, 0x6D, 0x6D); // grey text
+    case 0x12: return QColor(0x00, 0x00, 0x00); // button text
+    case 0x13: return QColor(0x00, 0x00, 0x00); // inactive title text
+    case 0x14: return QColor(0xFF, 0xFF, 0xFF); // button highlight
+    case 0x15: return QColor(0x69, 0x69, 0x69); // dark shadow
+    case 0x16: return QColor(0xE3, 0xE3, 0xE3); // light
+    case 0x17: return QColor(0x00, 0x00, 0x00); // tooltip text
+    case 0x18: return QColor(0xFF, 0xFF, 0xE1); // tooltip background
+    default: return QColor(0, 0, 0);
+    }
+}
+
+// Where each system colour lies in a desktop's palette. The button face is the face of every
+// form and dialog, so it is the palette's window colour, as the desktop's own boxes draw it;
+// its text goes with it.
+struct SystemRole
+{
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+constexpr SystemRole systemRoles[] = {
+    {QPalette::Active, QPalette::Button},          // scroll bar
+    {QPalette::Active, QPalette::Dark},            // desktop
+    {QPalette::Active, QPalette::Highlight},       // active title bar
+    {QPalette::Inactive, QPalette::Highlight},     // inactive title bar
+    {QPalette::Active, QPalette::Window},          // menu bar
+    {QPalette::Active, QPalette::Base},            // window background
+    {QPalette::Active, QPalette::Shadow},          // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // title bar text
+    {QPalette::Active, QPalette::Mid},             // active border
+    {QPalette::Active, QPalette::Midlight},        // inactive border
+    {QPalette::Active, QPalette::Mid},             // application workspace
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlight text
+    {QPalette::Active, QPalette::Window},          // button face
+    {QPalette::Active, QPalette::Dark},            // button shadow
+    {QPalette::Disabled, QPalette::Text},          // grey text
+    {QPalette::Active, QPalette::WindowText},      // button text
+    {QPalette::Inactive, QPalette::WindowText},    // inactive title text
+    {QPalette::Active, QPalette::Light},           // button highlight
+    {QPalette::Active, QPalette::Shadow},          // dark shadow
+    {QPalette::Active, QPalette::Midlight},        // light
+    {QPalette::Active, QPalette::ToolTipText},     // tooltip text
+    {QPalette::Active, QPalette::ToolTipBase},     // tooltip background
+};
+constexpr quint32 systemRoleCount = sizeof(systemRoles) / sizeof(systemRoles[0]);
+
+// Whether two palettes agree in every colour the system indexes name.
+bool sameSystemColours(const QPalette& a, const QPalette& b)
+{
+    for (const SystemRole& r : systemRoles)
+        if (a.color(r.group, r.role) != b.color(r.group, r.role))
+            return false;
+    return true;
+}
+} // namespace
+
+const QPalette* desktopPalette()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    // Read afresh only when the application's palette changes (the desktop switched schemes).
+    static bool known = false;
+    static qint64 key = 0;
+    static bool given = false;
+    static QPalette palette;
+    const QPalette current = QApplication::palette();
+    if (!known || current.cacheKey() != key) {
+        known = true;
+        key = current.cacheKey();
+        palette = current;
+        // With no colours of the desktop's the toolkit stands in with its style's own palette.
+        given = !sameSystemColours(current, QApplication::style()->standardPalette());
+    }
+    return given ? &palette : nullptr;
+}
+
 QColor colourFromValue(quint32 value)
 {
     if (value & 0x80000000u) {
-        // System colours by index, as a classic desktop names them.
-        switch (value & 0xFFu) {
-        case 0x00: return QColor(0xC8, 0xC8, 0xC8); // scroll bar
-        case 0x01: return QColor(0x3A, 0x6E, 0xA5); // desktop
-        case 0x02: return QColor(0x00, 0x54, 0xE3); // active title bar
-        case 0x03: return QColor(0x7A, 0x96, 0xDF); // inactive title bar
-        case 0x04: return QColor(0xF0, 0xF0, 0xF0); // menu bar
-        case 0x05: return QColor(0xFF, 0xFF, 0xFF); // window background
-        case 0x06: return QColor(0x64, 0x64, 0x64); // window frame
-        case 0x07: return QColor(0x00, 0x00, 0x00); // menu text
-        case 0x08: return QColor(0x00, 0x00, 0x00); // window text
-        case 0x09: return QColor(0xFF, 0xFF, 0xFF); // title bar text
-        case 0x0A: return QColor(0xB4, 0xB4, 0xB4); // active border
-        case 0x0B: return QColor(0xF4, 0xF7, 0xFC); // inactive border
-        case 0x0C: return QColor(0xAB, 0xAB, 0xAB); // application workspace
-        case 0x0D: return QColor(0x33, 0x99, 0xFF); // highlight
-        case 0x0E: return QColor(0xFF, 0xFF, 0xFF); // highlight text
-        case 0x0F: return QColor(0xF0, 0xF0, 0xF0); // button face
-        case 0x10: return QColor(0xA0, 0xA0, 0xA0); // button shadow
-        case 0x11: return QColor(0x6D, 0x6D, 0x6D); // grey text
-        case 0x12: return QColor(0x00, 0x00, 0x00); // button text
-        case 0x13: return QColor(0x00, 0x00, 0x00); // inactive title text
-        case 0x14: return QColor(0xFF, 0xFF, 0xFF); // button highlight
-        case 0x15: return QColor(0x69, 0x69, 0x69); // dark shadow
-        case 0x16: return QColor(0xE3, 0xE3, 0xE3); // light
-        case 0x17: return QColor(0x00, 0x00, 0x00); // tooltip text
-        case 0x18: return QColor(0xFF, 0xFF, 0xE1); // tooltip background
-        default: return QColor(0, 0, 0);
-        }
+        // A system colour by its index: the user's, when the desktop gives colours.
+        const quint32 index = value & 0xFFu;
+        if (index < systemRoleCount)
+            if (const QPalette* desktop = desktopPalette())
+                return desktop->color(systemRoles[index].group, systemRoles[index].role);
+        return classicSystemColour(index);
     }
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QColor buttonFace()
+{
+    if (const QPalette* desktop = desktopPalette())
+        return desktop->color(QPalette::Active, QPalette::Button);
+    return classicSystemColour(0x0F);
 }
 
 quint32 valueFromColour(const QColor& c)

@@ -16,8 +16,15 @@ int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 double logicalDpi();
 
-// A colour value &H00BBGGRR&; with the top bit set it names a system colour by its index.
+// A colour value &H00BBGGRR&, exactly as designed; with the top bit set it names a system colour
+// by its index: the user's own, from the desktop's palette when the desktop gives one (a dark
+// scheme), else its classic value.
 QColor colourFromValue(quint32 value);
+// The desktop's palette, when it gives one of its own; null when the toolkit's stands in.
+const QPalette* desktopPalette();
+// The face of a command button in the standard style: the desktop's button colour, else the
+// classic button face.
+QColor buttonFace();
 quint32 valueFromColour(const QColor& colour);
 
 // A caption's colours: its text in fore (greyed when disabled) on back.

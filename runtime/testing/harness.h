@@ -178,11 +178,13 @@ int errorOf(const std::function<void()>& f);
 
 } // namespace rt::testing
 
-// A test's main: offscreen platform, the runtime's look, testing mode.
+// A test's main: offscreen platform, no desktop theme, the runtime's look, testing mode.
 #define RT_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                               \
     {                                                                                                             \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                                  \
+        /* The colours of the desktop the tests are run from stay out of them. */                                 \
+        qunsetenv("QT_QPA_PLATFORMTHEME");                                                                        \
         QApplication app(argc, argv);                                                                             \
         rt::Application::setUpLook();                                                                             \
         rt::Application::setTesting(true);                                                                        \

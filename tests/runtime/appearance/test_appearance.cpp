@@ -13,7 +13,9 @@
 #include "forms/units.h"
 #include "testing/harness.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using rt::testing::Harness;
 
@@ -56,6 +59,13 @@ public:
     FrmCores() : rt::Form(u"frm_cores"_qs) {}
 };
 
+// Controls in the system's colours, as each kind has them by default, beside two in designed ones.
+class FrmSistema : public rt::Form
+{
+public:
+    FrmSistema() : rt::Form(u"frm_sistema"_qs) {}
+};
+
 namespace {
 rt::Project project() { return {u"Aparência"_qs, 1, 0, 0, {rt::formType<FrmAparencia>()}}; }
 
@@ -78,6 +88,29 @@ bool near(const QColor& a, const QColor& b)
 }
 
 QImage seen(QWidget* w) { return w->parentWidget()->grab(w->geometry()).toImage(); }
+
+// A dark scheme as a desktop hands it to every program (its colours, role by role).
+QPalette darkScheme()
+{
+    QPalette p(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, Qt::white);
+        p.setColor(group, QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+        p.setColor(group, QPalette::Text, Qt::white);
+        p.setColor(group, QPalette::ButtonText, Qt::white);
+        p.setColor(group, QPalette::Mid, QColor(0x4A, 0x49, 0x47));
+        p.setColor(group, QPalette::Highlight, QColor(0x12, 0x60, 0x8A));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+// The desktop's palette for as long as it lives; then none again, the toolkit's own.
+struct DesktopPalette
+{
+    explicit DesktopPalette(const QPalette& p) { QApplication::setPalette(p); }
+    ~DesktopPalette() { QApplication::setPalette(QPalette()); }
+};
 } // namespace
 
 class TestAppearance : public QObject
@@ -429,6 +462,70 @@ private slots:
         const QImage image = &c == &f ? w->grab().toImage() : seen(w);
         const QPoint spot(image.width() - 6, image.height() - 6);
         QCOMPARE(image.pixelColor(spot), rt::colourFromValue(0x0000FFFF));
+    }
+
+    // The system colours are the user's: with a dark desktop (at start, or switched to while the
+    // program runs) every default colour of every kind is the desktop's, so that the forms match
+    // the menus and boxes around them, while a designed colour stays exactly as designed. With no
+    // desktop palette, the classic values.
+    void systemColoursAreTheDesktops_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("desktop"); // none, at start, while running
+        QTest::addColumn<QColor>("expected");
+        QTest::addColumn<bool>("exact"); // a standard button's face is shaded by the style
+        const QPalette dark = darkScheme();
+        const QColor classicFace(0xF0, 0xF0, 0xF0), white(Qt::white);
+        struct Row
+        {
+            const char* name;
+            QColor classic;
+            QColor darkOne;
+            bool exact;
+        };
+        const Row rows[] = {
+            {"frm_sistema", classicFace, dark.color(QPalette::Window), true},
+            {"lbl_sistema", classicFace, dark.color(QPalette::Window), true},
+            {"fra_sistema", classicFace, dark.color(QPalette::Window), true},
+            {"txt_sistema", white, dark.color(QPalette::Base), true},
+            {"lst_sistema", white, dark.color(QPalette::Base), true},
+            {"cmd_sistema", classicFace, dark.color(QPalette::Button), false},
+            {"lbl_desenhada", QColor(0, 0, 0x80), QColor(0, 0, 0x80), true},
+            {"txt_desenhada", QColor(0xFF, 0xFF, 0), QColor(0xFF, 0xFF, 0), true},
+        };
+        for (const Row& r : rows) {
+            QTest::addRow("%s, no desktop palette", r.name) << r.name << "none" << r.classic << r.exact;
+            QTest::addRow("%s, dark at start", r.name) << r.name << "at start" << r.darkOne << r.exact;
+            QTest::addRow("%s, dark while running", r.name) << r.name << "while running" << r.darkOne << r.exact;
+        }
+    }
+
+    void systemColoursAreTheDesktops()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, desktop);
+        QFETCH(QColor, expected);
+        QFETCH(bool, exact);
+        std::optional<DesktopPalette> palette;
+        if (desktop == "at start")
+            palette.emplace(darkScheme());
+        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
+        FrmSistema& f = h.form<FrmSistema>();
+        if (desktop == "while running") {
+            palette.emplace(darkScheme());
+            h.processEvents();
+        }
+        rt::Control& c = name == f.Name() ? static_cast<rt::Control&>(f) : f.controlNamed(name);
+        QWidget* w = textWidget(c);
+        if (auto* l = dynamic_cast<rt::ListBox*>(&c))
+            w = static_cast<QAbstractScrollArea*>(l->widget())->viewport();
+        // A spot right of any caption or text, inside any border.
+        const QImage image = &c == &f ? w->grab().toImage() : seen(w);
+        const QColor spot = image.pixelColor(image.width() - 6, image.height() - 6);
+        if (exact)
+            QCOMPARE(spot, expected);
+        else
+            QVERIFY2(near(spot, expected), qPrintable(spot.name() + u" for "_qs + expected.name()));
     }
 
     // A shape lies beneath the other controls, also those described before it.
