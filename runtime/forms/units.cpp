@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyle>
 #include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 
 namespace rt {
