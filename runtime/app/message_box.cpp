@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/watched_box.h"
 #include "controls/input_router.h"
+#include "controls/password_field.h"
 #include "values/regional_settings.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         starStyle.setBaseStyle(nullptr);
         edit->setStyle(&starStyle);
         edit->setEchoMode(QLineEdit::Password);
+        keepPasswordsOffTheAccessibilityBus();
     }
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(buttonText(AnswerOK), QDialogButtonBox::AcceptRole);

@@ -99,6 +99,7 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
         combo_->setInsertPolicy(QComboBox::NoInsert);
         combo_->setCompleter(nullptr);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [this] { raise(QStringLiteral("Change")); });
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textChanged, this, [this] { nameTextPart(); });
     }
     // Nothing is chosen until the user or code chooses.
     combo_->setCurrentIndex(-1);
@@ -210,6 +211,25 @@ void ComboBox::setText(const QString& text)
         combo_->lineEdit()->setText(text);
     }
     raise(QStringLiteral("Change"));
+}
+
+void ComboBox::setAccessibleName(const QString& name)
+{
+    Control::setAccessibleName(name);
+    nameTextPart();
+}
+
+// The text part takes the focus and the keys, so a screen reader reads it, not the combo: it
+// carries the combo's name, its label's or, with none, the combo's own, which the toolkit makes
+// its text (and so follows the text).
+void ComboBox::nameTextPart()
+{
+    if (!combo_->isEditable())
+        return;
+    QLineEdit* edit = combo_->lineEdit();
+    const QString name = combo_->accessibleName().isEmpty() ? edit->text() : combo_->accessibleName();
+    if (edit->accessibleName() != name)
+        edit->setAccessibleName(name);
 }
 
 void ComboBox::setBackColor(quint32 colour)

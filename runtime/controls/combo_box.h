@@ -34,12 +34,14 @@ public:
     quint32 ForeColor() const { return foreColor_; }
     void setForeColor(quint32 colour);
     QComboBox* combo() const { return combo_; }
+    void setAccessibleName(const QString& name) override;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
     void applyPalette() override;
+    void nameTextPart();
     QComboBox* combo_;
     int style_ = 0;
     bool sorted_ = false;

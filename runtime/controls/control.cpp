@@ -83,6 +83,13 @@ void Control::Move(int left, int top, int width, int height)
         form_->updateAccessibleNames();
 }
 
+void Control::setAccessibleName(const QString& name)
+{
+    QWidget* w = widget();
+    if (w && w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
 void Control::geometryChanged()
 {
     if (widget_)

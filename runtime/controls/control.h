@@ -81,6 +81,10 @@ public:
     bool canTakeFocusNow() const;
     void SetFocus();
 
+    // The name a screen reader gives a control that has no caption of its own: its label's,
+    // given by the form. A kind whose focus lies in an inner part names that part as well.
+    virtual void setAccessibleName(const QString& name);
+
     // The control that owns a widget, if any.
     static Control* fromWidget(const QWidget* widget);
 

@@ -480,13 +480,10 @@ void Form::updateAccessibleNames()
     if (!built_)
         return;
     for (const auto& c : controls_) {
-        QWidget* w = c->widget();
-        if (!c->takesFocus() || !w || !captionOf(c.get()).isEmpty())
+        if (!c->takesFocus() || !c->widget() || !captionOf(c.get()).isEmpty())
             continue;
         const Label* l = labelOf(c.get());
-        const QString name = l ? captionText(l->Caption()) : QString();
-        if (w->accessibleName() != name)
-            w->setAccessibleName(name);
+        c->setAccessibleName(l ? captionText(l->Caption()) : QString());
     }
 }
 

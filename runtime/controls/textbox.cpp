@@ -1,5 +1,6 @@
 #include "textbox.h"
 
+#include "controls/password_field.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -174,8 +175,10 @@ void TextBox::setPasswordChar(const QString& mask)
     if (!line_)
         return;
     line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-    if (!passwordChar_.isEmpty())
+    if (!passwordChar_.isEmpty()) {
         line_->setStyle(maskStyle(passwordChar_.at(0)));
+        keepPasswordsOffTheAccessibilityBus();
+    }
 }
 
 void TextBox::setLocked(bool locked)

@@ -1,13 +1,16 @@
 // Built once for every program by form_program(): starts the program and reads each window it
 // shows through the accessibility interface, as a screen reader does.
 #include "controls/check_box.h"
+#include "controls/combo_box.h"
 #include "controls/command_button.h"
 #include "controls/label.h"
 #include "controls/option_button.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
 
 rt::Project programProject();
 
@@ -144,6 +147,16 @@ private slots:
                              qPrintable(u"%1 is named \"%2\", not \"%3\""_qs.arg(where, name, want_name)));
                 if (caption.isEmpty() && aLabelStandsBefore(*f, c))
                     QVERIFY2(!name.isEmpty(), qPrintable(where + u" has a label before it but no name"_qs));
+                // An editable combo box's text part takes the focus and is what a screen reader
+                // reads there: it bears the combo's name.
+                if (auto* combo = dynamic_cast<rt::ComboBox*>(c); combo && combo->combo()->isEditable()) {
+                    QAccessibleInterface* text = found.value(combo->combo()->lineEdit());
+                    QVERIFY2(text, qPrintable(where + u"'s text part is not in the accessibility tree"_qs));
+                    const QString textName = text->text(QAccessible::Name);
+                    const QString comboName = want_name.isEmpty() ? name : want_name;
+                    QVERIFY2(textName == comboName,
+                             qPrintable(u"%1's text part is named \"%2\", not \"%3\""_qs.arg(where, textName, comboName)));
+                }
             }
         }
         if (!windows && !h.ended())
