@@ -75,6 +75,13 @@ Harness::Harness(const Project& project, const std::vector<std::pair<QString, QS
     start(project);
 }
 
+Harness::Harness(const Project& project, const std::function<void(Harness&)>& queueAnswersAtStart)
+{
+    Clock::setManual(QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    queueAnswersAtStart(*this);
+    start(project);
+}
+
 void Harness::start(const Project& project)
 {
     Application::reset();

@@ -56,6 +56,8 @@ public:
     // (button, then the text typed into an input box's field).
     Harness(const Project& project, const std::vector<std::pair<QString, QString>>& answersAtStart,
             const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    // The same, the answers queued by a function that may act in each box first.
+    Harness(const Project& project, const std::function<void(Harness&)>& queueAnswersAtStart);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

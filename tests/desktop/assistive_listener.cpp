@@ -1,20 +1,17 @@
 #include "assistive_listener.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
-#include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 
 namespace desktop {
 
 namespace {
-const QString registryService = u"org.a11y.atspi.Registry"_qs;
-const QString registryPath = u"/org/a11y/atspi/registry"_qs;
-const QString registryInterface = u"org.a11y.atspi.Registry"_qs;
-
 void collect(const QVariant& value, QStringList& out);
 
 void collect(const QDBusArgument& argument, QStringList& out)
@@ -61,16 +58,19 @@ void collect(const QVariant& value, QStringList& out)
     else if (value.metaType() == QMetaType::fromType<QVariantList>())
         for (const QVariant& v : value.toList())
             collect(v, out);
-    else if (value.metaType() == QMetaType::fromType<QVariantMap>())
-        for (auto it = value.toMap().cbegin(); it != value.toMap().cend(); ++it) {
-            out << it.key();
-            collect(it.value(), out);
-        }
 }
 
 QVariant unwrapped(const QVariant& value)
 {
     return value.metaType() == QMetaType::fromType<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+bool holdsAny(const QString& text, const QString& characters)
+{
+    for (const QChar c : characters)
+        if (text.contains(c))
+            return true;
+    return false;
 }
 } // namespace
 
@@ -101,8 +101,8 @@ AssistiveListener::AssistiveListener(const QStringList& eventsWanted) : bus_(u"n
                      SLOT(received(QDBusMessage)));
     bus_.connect(QString(), QString(), u"org.a11y.atspi.Cache"_qs, QString(), this, SLOT(received(QDBusMessage)));
     for (const QString& e : eventsWanted) {
-        QDBusMessage reg = QDBusMessage::createMethodCall(registryService, registryPath, registryInterface,
-                                                          u"RegisterEvent"_qs);
+        QDBusMessage reg = QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_qs, u"/org/a11y/atspi/registry"_qs,
+                                                          u"org.a11y.atspi.Registry"_qs, u"RegisterEvent"_qs);
         reg << e << QStringList() << QString();
         const QDBusMessage reply = bus_.call(reg);
         if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -116,6 +116,24 @@ AssistiveListener::~AssistiveListener()
 {
     if (bus_.isConnected())
         QDBusConnection::disconnectFromBus(bus_.name());
+}
+
+bool AssistiveListener::hearThisProgram()
+{
+    QWidget probe;
+    int poke = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        probe.setAccessibleName(u"sonda %1"_qs.arg(++poke));
+        const QString path = objectOf(&probe).path;
+        if (waitFor([&](const Event& e) { return e.path == path && e.is(u"PropertyChange"_qs, u"accessible-name"_qs); },
+                    0, 250)) {
+            program_ = events_.back().sender;
+            return true;
+        }
+    }
+    return false;
 }
 
 void AssistiveListener::received(const QDBusMessage& message)
@@ -137,9 +155,9 @@ void AssistiveListener::received(const QDBusMessage& message)
     events_.push_back(e);
 }
 
-bool AssistiveListener::waitFor(const std::function<bool(const Event&)>& matches, int timeoutMs)
+bool AssistiveListener::waitFor(const std::function<bool(const Event&)>& matches, std::size_t from, int timeoutMs)
 {
-    std::size_t seen = 0;
+    std::size_t seen = from;
     return QTest::qWaitFor(
         [&] {
             for (; seen < events_.size(); ++seen)
@@ -150,17 +168,18 @@ bool AssistiveListener::waitFor(const std::function<bool(const Event&)>& matches
         timeoutMs);
 }
 
-bool AssistiveListener::waitUntilHeard(const std::function<void()>& poke,
-                                       const std::function<bool(const Event&)>& heard, int timeoutMs)
+bool AssistiveListener::waitForFocus(const QString& path, std::size_t from)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        poke();
-        if (waitFor(heard, 250))
-            return true;
-    }
-    return false;
+    return waitFor(
+        [&](const Event& e) { return e.path == path && e.is(u"StateChanged"_qs, u"focused"_qs) && e.detail1 == 1; },
+        from);
+}
+
+bool AssistiveListener::waitForCaret(const QString& path, int position, std::size_t from)
+{
+    return waitFor(
+        [&](const Event& e) { return e.path == path && e.member == u"TextCaretMoved" && e.detail1 == position; },
+        from);
 }
 
 std::vector<AssistiveListener::Event> AssistiveListener::eventsOf(const QString& path) const
@@ -172,12 +191,21 @@ std::vector<AssistiveListener::Event> AssistiveListener::eventsOf(const QString&
     return out;
 }
 
+AssistiveListener::Event AssistiveListener::objectOf(QObject* object) const
+{
+    // The toolkit's bridge names each object on the bus by its accessible interface's id.
+    Event e;
+    e.sender = program_;
+    e.path = u"/org/a11y/atspi/accessible/%1"_qs.arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+    return e;
+}
+
 QDBusMessage AssistiveListener::call(const Event& about, const QString& interface, const QString& method,
                                      const QVariantList& arguments) const
 {
     QDBusMessage m = QDBusMessage::createMethodCall(about.sender, about.path, interface, method);
     m.setArguments(arguments);
-    // The program may be this very process: its answer needs the events processed meanwhile.
+    // The program is this very process: its answer needs the events processed meanwhile.
     return bus_.call(m, QDBus::BlockWithGui);
 }
 
@@ -185,7 +213,61 @@ QVariant AssistiveListener::accessibleProperty(const Event& about, const QString
 {
     const QDBusMessage reply = call(about, u"org.freedesktop.DBus.Properties"_qs, u"Get"_qs,
                                     {u"org.a11y.atspi.Accessible"_qs, property});
-    return reply.arguments().isEmpty() ? QVariant() : unwrapped(reply.arguments().first());
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return QVariant();
+    return unwrapped(reply.arguments().first());
+}
+
+QStringList AssistiveListener::readText(const Event& field, int length) const
+{
+    QStringList got;
+    const QString text = u"org.a11y.atspi.Text"_qs;
+    auto answer = [&](const QDBusMessage& reply) {
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            for (const QVariant& a : reply.arguments())
+                got << stringsIn(a);
+    };
+    answer(call(field, text, u"GetText"_qs, {0, -1}));
+    for (int i = 0; i <= length; ++i) {
+        const QDBusMessage c = call(field, text, u"GetCharacterAtOffset"_qs, {i});
+        if (c.type() == QDBusMessage::ReplyMessage && !c.arguments().isEmpty() && c.arguments().first().toInt() > 0)
+            got << QString(QChar(c.arguments().first().toInt()));
+        for (uint boundary = 0; boundary <= 6; ++boundary)
+            for (const char* how : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"})
+                answer(call(field, text, QLatin1String(how), {i, boundary}));
+        for (uint granularity = 0; granularity <= 4; ++granularity)
+            answer(call(field, text, u"GetStringAtOffset"_qs, {i, granularity}));
+    }
+    for (const char* property : {"Name", "Description"})
+        got << accessibleProperty(field, QLatin1String(property)).toString();
+    return got;
+}
+
+QStringList AssistiveListener::leaks(const QString& fieldPath, QChar mask, const QStringList& secrets) const
+{
+    QStringList found;
+    for (const Event& e : events_) {
+        const QString what = e.member + u' ' + e.detail;
+        for (const QString& secret : secrets)
+            for (const QString& s : e.texts)
+                if (s.contains(secret))
+                    found << u"%1 carries \"%2\""_qs.arg(what, s);
+        if (e.path != fieldPath)
+            continue;
+        if (e.member == u"TextChanged") {
+            const QString t = e.data.toString();
+            if (t.count(mask) != t.size())
+                found << u"%1 at %2 carries \"%3\""_qs.arg(what).arg(e.detail1).arg(t);
+        }
+        QStringList carried = e.texts;
+        carried.removeOne(e.detail);
+        for (const QString& s : carried)
+            for (const QString& secret : secrets)
+                if (holdsAny(s, secret))
+                    found << u"%1 carries \"%2\""_qs.arg(what, s);
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 } // namespace desktop

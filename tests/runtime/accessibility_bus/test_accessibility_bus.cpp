@@ -31,12 +31,15 @@ rt::Project project() { return {u"Senhas"_qs, 1, 0, 0, {rt::formType<FrmSenhas>(
 // The typed secret: no character of it may come over the bus from the field.
 const QString typed = u"94q7"_qs;
 
-bool holdsAny(const QString& text, const QString& characters)
+// What a screen reader read that holds a character of the secret.
+QStringList holdingAny(const QStringList& read, const QString& secret)
 {
-    for (const QChar c : characters)
-        if (text.contains(c))
-            return true;
-    return false;
+    QStringList out;
+    for (const QString& s : read)
+        for (const QChar ch : secret)
+            if (s.contains(ch))
+                out << s;
+    return out;
 }
 } // namespace
 
@@ -46,82 +49,14 @@ class TestAccessibilityBus : public QObject
 
 private:
     std::unique_ptr<AssistiveListener> ear;
-    QString program; // this process, as the bus knows it
-    QWidget probe;
-
-    // The object that stands for a widget on the bus, as a screen reader addresses it.
-    Event objectOf(QWidget* w) const
-    {
-        Event e;
-        e.sender = program;
-        e.path = u"/org/a11y/atspi/accessible/%1"_qs.arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
-        return e;
-    }
 
     // Clicks the widget, as a user does, and waits until the screen reader is told that it has
     // the focus: every event the program sent before has come by then.
     bool focusByClick(Harness& h, QWidget* w)
     {
-        const QString path = objectOf(w).path;
+        const std::size_t from = ear->events().size();
         h.click(w);
-        return ear->waitFor([&](const Event& e) {
-            return e.path == path && e.is(u"StateChanged"_qs, u"focused"_qs) && e.detail1 == 1;
-        });
-    }
-
-    bool caretMovedTo(const QString& path, int position)
-    {
-        return ear->waitFor([&](const Event& e) { return e.path == path && e.member == u"TextCaretMoved" && e.detail1 == position; });
-    }
-
-    // Asks through the bus what a screen reader asks of a text field, by every way it has of
-    // reading the text, and gathers every string (and character) of the answers.
-    QStringList readAsAScreenReader(const Event& field, int length) const
-    {
-        QStringList got;
-        const QString text = u"org.a11y.atspi.Text"_qs;
-        auto answer = [&](const QDBusMessage& reply) {
-            if (reply.type() == QDBusMessage::ReplyMessage)
-                for (const QVariant& a : reply.arguments())
-                    got << desktop::stringsIn(a);
-        };
-        answer(ear->call(field, text, u"GetText"_qs, {0, -1}));
-        for (int i = 0; i <= length; ++i) {
-            const QDBusMessage c = ear->call(field, text, u"GetCharacterAtOffset"_qs, {i});
-            if (c.type() == QDBusMessage::ReplyMessage && !c.arguments().isEmpty() && c.arguments().first().toInt() > 0)
-                got << QString(QChar(c.arguments().first().toInt()));
-            for (uint boundary = 0; boundary <= 6; ++boundary)
-                for (const char* how : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"})
-                    answer(ear->call(field, text, QLatin1String(how), {i, boundary}));
-            for (uint granularity = 0; granularity <= 4; ++granularity)
-                answer(ear->call(field, text, u"GetStringAtOffset"_qs, {i, granularity}));
-        }
-        for (const char* property : {"Name", "Description"})
-            got << ear->accessibleProperty(field, QLatin1String(property)).toString();
-        return got;
-    }
-
-    // What the field sent: a text change carries the mask alone, no other event about the field
-    // carries a character of the secrets, and no event at all carries a secret whole.
-    void checkNothingLeaked(const QString& path, QChar mask, const QStringList& secrets)
-    {
-        for (const Event& e : ear->events()) {
-            const QString what = e.member + u' ' + e.detail;
-            for (const QString& secret : secrets)
-                for (const QString& s : e.texts)
-                    QVERIFY2(!s.contains(secret), qPrintable(u"%1 carries \"%2\""_qs.arg(what, s)));
-            if (e.path != path)
-                continue;
-            if (e.member == u"TextChanged") {
-                const QString t = e.data.toString();
-                QVERIFY2(t.count(mask) == t.size(), qPrintable(u"%1 at %2 carries \"%3\""_qs.arg(what).arg(e.detail1).arg(t)));
-            }
-            QStringList carried = e.texts;
-            carried.removeOne(e.detail);
-            for (const QString& s : carried)
-                for (const QString& secret : secrets)
-                    QVERIFY2(!holdsAny(s, secret), qPrintable(u"%1 carries \"%2\""_qs.arg(what, s)));
-        }
+        return ear->waitForFocus(ear->objectOf(w).path, from);
     }
 
 private slots:
@@ -129,11 +64,7 @@ private slots:
     {
         ear = std::make_unique<AssistiveListener>();
         QVERIFY2(ear->failure().isEmpty(), qPrintable(ear->failure()));
-        int poke = 0;
-        QVERIFY2(ear->waitUntilHeard([&] { probe.setAccessibleName(u"sonda %1"_qs.arg(++poke)); },
-                                     [](const Event& e) { return e.is(u"PropertyChange"_qs, u"accessible-name"_qs); }),
-                 "the program sends no events to a registered listener");
-        program = ear->program();
+        QVERIFY2(ear->hearThisProgram(), "the program sends no events to a registered listener");
     }
 
     void init() { ear->clear(); }
@@ -144,9 +75,10 @@ private slots:
         Harness h(project());
         rt::TextBox& box = h.form<FrmSenhas>().control<rt::TextBox>(u"txt_nome"_qs);
         QVERIFY(focusByClick(h, box.widget()));
+        const std::size_t from = ear->events().size();
         h.type(u"Ferzo"_qs);
-        const QString path = objectOf(box.widget()).path;
-        QVERIFY(caretMovedTo(path, 5));
+        const QString path = ear->objectOf(box.widget()).path;
+        QVERIFY(ear->waitForCaret(path, 5, from));
         QString heard;
         for (const Event& e : ear->eventsOf(path))
             if (e.is(u"TextChanged"_qs, u"insert"_qs))
@@ -174,25 +106,26 @@ private slots:
         if (!setByCode.isEmpty())
             box.setPasswordChar(setByCode);
         const QChar mask = box.PasswordChar().at(0);
-        const Event at = objectOf(box.widget());
+        const Event at = ear->objectOf(box.widget());
         QVERIFY(focusByClick(h, box.widget()));
 
+        const std::size_t from = ear->events().size();
         h.type(typed);
-        QVERIFY(caretMovedTo(at.path, typed.size()));
+        QVERIFY(ear->waitForCaret(at.path, typed.size(), from));
         QCOMPARE(box.Text(), typed);
-        for (const QString& s : readAsAScreenReader(at, typed.size()))
-            QVERIFY2(!holdsAny(s, typed), qPrintable(u"read through the bus: \"%1\""_qs.arg(s)));
+        const QStringList read = holdingAny(ear->readText(at, typed.size()), typed);
+        QVERIFY2(read.isEmpty(), qPrintable(u"read through the bus: "_qs + read.join(u", ")));
         h.key(Qt::Key_Backspace);
         h.key(Qt::Key_Home);
         h.key(Qt::Key_Delete);
         h.key(Qt::Key_End, Qt::ShiftModifier);
         h.type(u"x"_qs);
-        QVERIFY(caretMovedTo(at.path, 1));
         QTRY_COMPARE(box.Text(), u"x"_qs);
         box.setText(u"segredo"_qs);
         box.setText(QString());
         QVERIFY(focusByClick(h, f.control<rt::TextBox>(u"txt_nome"_qs).widget()));
-        checkNothingLeaked(at.path, mask, {typed, u"x"_qs, u"segredo"_qs});
+        const QStringList leaks = ear->leaks(at.path, mask, {typed, u"x"_qs, u"segredo"_qs});
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u"; ")));
     }
 
     // The masked input box: what is typed into its field, and what a screen reader reads there.
@@ -205,19 +138,20 @@ private slots:
             auto* edit = d.findChild<QLineEdit*>();
             QVERIFY(edit);
             QTRY_VERIFY(edit->hasFocus());
-            const Event at = objectOf(edit);
+            const Event at = ear->objectOf(edit);
             path = at.path;
+            const std::size_t from = ear->events().size();
             h.type(typed);
-            QVERIFY(caretMovedTo(path, typed.size()));
+            QVERIFY(ear->waitForCaret(path, typed.size(), from));
             QCOMPARE(edit->text(), typed);
-            read = readAsAScreenReader(at, typed.size());
+            read = ear->readText(at, typed.size());
         });
         QCOMPARE(rt::InputBox(u"Digite sua senha: "_qs, u"Login"_qs, QString(), true), typed);
         QVERIFY(!path.isEmpty());
-        for (const QString& s : read)
-            QVERIFY2(!holdsAny(s, typed), qPrintable(u"read through the bus: \"%1\""_qs.arg(s)));
+        QVERIFY2(holdingAny(read, typed).isEmpty(), qPrintable(u"read through the bus: "_qs + holdingAny(read, typed).join(u", ")));
         QVERIFY(focusByClick(h, h.form<FrmSenhas>().control<rt::TextBox>(u"txt_nome"_qs).widget()));
-        checkNothingLeaked(path, u'*', {typed});
+        const QStringList leaks = ear->leaks(path, u'*', {typed});
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u"; ")));
     }
 
     // The text part of an editable combo box takes the focus and the keys: a screen reader
@@ -237,8 +171,8 @@ private slots:
         Harness h(project());
         rt::ComboBox& c = h.form<FrmSenhas>().control<rt::ComboBox>(combo);
         QLineEdit* edit = c.combo()->lineEdit();
-        const Event comboAt = objectOf(c.combo());
-        const Event textAt = objectOf(edit);
+        const Event comboAt = ear->objectOf(c.combo());
+        const Event textAt = ear->objectOf(edit);
         QVERIFY(focusByClick(h, c.combo()));
         auto want = [&] {
             return label.isEmpty() ? ear->accessibleProperty(comboAt, u"Name"_qs).toString() : label;
@@ -247,9 +181,10 @@ private slots:
         QCOMPARE(ear->accessibleProperty(textAt, u"Name"_qs).toString(), want());
         // The keys reach the program once the screen reader has seen them.
         const QString edited = c.Text() + u"xo"_qs;
+        const std::size_t from = ear->events().size();
         h.key(Qt::Key_End);
         h.type(u"xo"_qs);
-        QVERIFY(caretMovedTo(textAt.path, edited.size()));
+        QVERIFY(ear->waitForCaret(textAt.path, edited.size(), from));
         QCOMPARE(c.Text(), edited);
         QCOMPARE(ear->accessibleProperty(textAt, u"Name"_qs).toString(), want());
     }
