@@ -40,30 +40,24 @@ void maskPasswordEvent(QAccessibleEvent* event)
         return;
     }
     // Caret and selection events carry positions only; the three text changes carry the text.
-    switch (event->type()) {
-    case QAccessible::TextInserted: {
-        const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent masked(field, e->changePosition(), shown(field, e->textInserted()));
-        masked.setCursorPosition(e->cursorPosition());
+    if (const auto* insert = dynamic_cast<QAccessibleTextInsertEvent*>(event)) {
+        QAccessibleTextInsertEvent masked(field, insert->changePosition(),
+                                          shown(field, insert->textInserted()));
+        masked.setCursorPosition(insert->cursorPosition());
         passOn(&masked);
-        return;
-    }
-    case QAccessible::TextRemoved: {
-        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent masked(field, e->changePosition(), shown(field, e->textRemoved()));
-        masked.setCursorPosition(e->cursorPosition());
+    } else if (const auto* removal = dynamic_cast<QAccessibleTextRemoveEvent*>(event)) {
+        QAccessibleTextRemoveEvent masked(field, removal->changePosition(),
+                                          shown(field, removal->textRemoved()));
+        masked.setCursorPosition(removal->cursorPosition());
         passOn(&masked);
-        return;
-    }
-    case QAccessible::TextUpdated: {
-        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent masked(field, e->changePosition(), shown(field, e->textRemoved()),
-                                          shown(field, e->textInserted()));
-        masked.setCursorPosition(e->cursorPosition());
+    } else if (const auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(event)) {
+        QAccessibleTextUpdateEvent masked(field, update->changePosition(),
+                                          shown(field, update->textRemoved()),
+                                          shown(field, update->textInserted()));
+        masked.setCursorPosition(update->cursorPosition());
         passOn(&masked);
-        return;
-    }
-    default: passOn(event); return;
+    } else {
+        passOn(event);
     }
 }
 } // namespace

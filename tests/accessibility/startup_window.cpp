@@ -154,8 +154,8 @@ private slots:
                     QVERIFY2(text, qPrintable(where + u"'s text part is not in the accessibility tree"_qs));
                     const QString textName = text->text(QAccessible::Name);
                     const QString comboName = want_name.isEmpty() ? name : want_name;
-                    QVERIFY2(textName == comboName,
-                             qPrintable(u"%1's text part is named \"%2\", not \"%3\""_qs.arg(where, textName, comboName)));
+                    const QString wrong = u"%1's text part is named \"%2\", not \"%3\""_qs;
+                    QVERIFY2(textName == comboName, qPrintable(wrong.arg(where, textName, comboName)));
                 }
             }
         }

@@ -101,8 +101,9 @@ AssistiveListener::AssistiveListener(const QStringList& eventsWanted) : bus_(u"n
                      SLOT(received(QDBusMessage)));
     bus_.connect(QString(), QString(), u"org.a11y.atspi.Cache"_qs, QString(), this, SLOT(received(QDBusMessage)));
     for (const QString& e : eventsWanted) {
-        QDBusMessage reg = QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_qs, u"/org/a11y/atspi/registry"_qs,
-                                                          u"org.a11y.atspi.Registry"_qs, u"RegisterEvent"_qs);
+        QDBusMessage reg = QDBusMessage::createMethodCall(
+            u"org.a11y.atspi.Registry"_qs, u"/org/a11y/atspi/registry"_qs, u"org.a11y.atspi.Registry"_qs,
+            u"RegisterEvent"_qs);
         reg << e << QStringList() << QString();
         const QDBusMessage reply = bus_.call(reg);
         if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -127,8 +128,10 @@ bool AssistiveListener::hearThisProgram()
     while (clock.elapsed() < 20000) {
         probe.setAccessibleName(u"sonda %1"_qs.arg(++poke));
         const QString path = objectOf(&probe).path;
-        if (waitFor([&](const Event& e) { return e.path == path && e.is(u"PropertyChange"_qs, u"accessible-name"_qs); },
-                    0, 250)) {
+        const auto named = [&](const Event& e) {
+            return e.path == path && e.is(u"PropertyChange"_qs, u"accessible-name"_qs);
+        };
+        if (waitFor(named, 0, 250)) {
             program_ = events_.back().sender;
             return true;
         }
@@ -196,7 +199,8 @@ AssistiveListener::Event AssistiveListener::objectOf(QObject* object) const
     // The toolkit's bridge names each object on the bus by its accessible interface's id.
     Event e;
     e.sender = program_;
-    e.path = u"/org/a11y/atspi/accessible/%1"_qs.arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+    e.path = u"/org/a11y/atspi/accessible/%1"_qs.arg(id);
     return e;
 }
 

@@ -148,7 +148,8 @@ private slots:
         });
         QCOMPARE(rt::InputBox(u"Digite sua senha: "_qs, u"Login"_qs, QString(), true), typed);
         QVERIFY(!path.isEmpty());
-        QVERIFY2(holdingAny(read, typed).isEmpty(), qPrintable(u"read through the bus: "_qs + holdingAny(read, typed).join(u", ")));
+        read = holdingAny(read, typed);
+        QVERIFY2(read.isEmpty(), qPrintable(u"read through the bus: "_qs + read.join(u", ")));
         QVERIFY(focusByClick(h, h.form<FrmSenhas>().control<rt::TextBox>(u"txt_nome"_qs).widget()));
         const QStringList leaks = ear->leaks(path, u'*', {typed});
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u"; ")));
