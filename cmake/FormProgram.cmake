@@ -18,16 +18,20 @@ function(form_program)
   # decompressor's code at every start.
   qt_add_resources(${lib} forms_${P_TARGET} PREFIX /forms FILES ${P_FORMS} OPTIONS --no-compress)
 
+  string(TOLOWER "${FORMS_DESKTOP_PREFIX}-${P_TARGET}" desktop_id)
   set(main ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   file(WRITE ${main}.in
     "#include \"app/application.h\"\n"
     "rt::Project programProject();\n"
-    "int main(int argc, char** argv) { return rt::Application::run(argc, argv, programProject()); }\n")
+    "int main(int argc, char** argv)\n"
+    "{\n"
+    "    return rt::Application::run(argc, argv, programProject(), {u\"${P_NAME}\"_qs, u\"${desktop_id}\"_qs});\n"
+    "}\n")
   configure_file(${main}.in ${main} COPYONLY)
   add_executable(${P_TARGET} ${main})
   target_link_libraries(${P_TARGET} PRIVATE ${lib})
-  set_target_properties(${P_TARGET} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-                        BUILD_WITH_INSTALL_RPATH ON)
+  set_target_properties(${P_TARGET} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  forms_runtime_search_path(${P_TARGET})
 
   set(forms_abs "")
   foreach(f ${P_FORMS})
@@ -62,30 +66,9 @@ function(form_program)
   add_desktop_test(NAME "${P_NAME}.storm-desktop" COMMAND $<TARGET_FILE:storm_${P_TARGET}> TIMEOUT 600
                    ENVIRONMENT "STORM_EVENTS=${FORMS_STORM_DESKTOP_EVENTS}" "STORM_ANSWERS=${P_STORM_ANSWERS}")
 
-  # Installed: the program and its entry in the desktop's menu (configured again when the
-  # catalog changes, or an edited line would never reach the entry).
-  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/programs/catalog.tsv)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/programs/catalog.tsv catalog ENCODING UTF-8)
-  set(entry "")
-  foreach(line ${catalog})
-    string(REPLACE "\t" ";" fields "${line}")
-    list(GET fields 0 name)
-    if(name STREQUAL P_NAME)
-      list(GET fields 1 title)
-      list(GET fields 2 comment)
-      set(entry "[Desktop Entry]\nType=Application\nName=${title}\nComment=${comment}\nIcon=formsuite\nCategories=Education;Development;\nTerminal=false\n")
-    endif()
-  endforeach()
-  if(entry STREQUAL "")
-    message(FATAL_ERROR "${P_NAME} has no line in programs/catalog.tsv")
-  endif()
-  install(TARGETS ${P_TARGET} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  string(TOLOWER "formsuite-${P_TARGET}.desktop" desktop)
-  install(CODE "
-    set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
-    file(MAKE_DIRECTORY \"\${dir}\")
-    file(WRITE \"\${dir}/${desktop}\" \"${entry}Exec=\\\"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${P_NAME}\\\"\\n\")
-    message(STATUS \"Installing: \${dir}/${desktop}\")")
+  # Installed: the program, its entry in the desktop's menu and its manual page.
+  forms_install_program(${P_TARGET})
+  forms_desktop_entry(${P_TARGET} "${P_NAME}" ${desktop_id})
 
   set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS "${P_NAME}")
   set_property(GLOBAL PROPERTY FORM_PROGRAM_LIB_${P_TARGET} ${lib})

@@ -171,10 +171,12 @@ void Application::setUpLook()
     }
 }
 
-int Application::run(int& argc, char** argv, const Project& project)
+int Application::run(int& argc, char** argv, const Project& project, const DesktopIdentity& identity)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(project.title);
+    // Read by the window system when the first window is made: its class on X11.
+    QApplication::setApplicationName(identity.name.isEmpty() ? project.title : identity.name);
+    QApplication::setDesktopFileName(identity.desktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     exitOnFirstShowIfAsked(&app);
     setUpLook();

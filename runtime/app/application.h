@@ -38,6 +38,15 @@ struct Project
     std::vector<FormType> forms;
 };
 
+// What the desktop knows an installed program by: the deliverable's name, which is its windows'
+// class (a program's project title may be shared with another), and its desktop entry's name
+// without ".desktop", which is its windows' application id. Docks group windows under an entry so.
+struct DesktopIdentity
+{
+    QString name;
+    QString desktopEntry;
+};
+
 // Thrown by the end operation to leave every running handler at once; the runtime catches it.
 struct EndRequest
 {
@@ -48,7 +57,7 @@ class Application
 {
 public:
     // Makes the QApplication-wide settings (style, fonts, icon) and runs the project.
-    static int run(int& argc, char** argv, const Project& project);
+    static int run(int& argc, char** argv, const Project& project, const DesktopIdentity& identity = {});
     // Creates the startup form, runs its Load and shows it (also used by the test harness).
     static void start(const Project& project);
     static const Project& project();

@@ -14,7 +14,7 @@ ls "$prefix"/lib*/libformruntime.so.* >/dev/null 2>&1 || fail "no runtime librar
 ls "$prefix"/lib*/libformruntime-print.so >/dev/null 2>&1 || fail "no print dialog module beside the runtime"
 
 # every program built has its executable and a complete desktop entry
-while IFS=$'\t' read -r name title comment; do
+while IFS=$'\t' read -r name title comment _keywords; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   [ -d "$source/programs/$name" ] || continue
   [ -x "$prefix/bin/$name" ] || fail "$name: not installed"
