@@ -91,4 +91,5 @@ endif()
 # Not libraries: the faces the forms are drawn in, the toolkit's Portuguese texts, its Wayland
 # platform.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-comfortaa, qt6-translations-l10n, qt6-wayland")
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/cpack-options.cmake)
 include(CPack)
