@@ -4,24 +4,31 @@
 set -euo pipefail
 build=$1 source=$2
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+copies=$(mktemp -d)
+trap 'rm -rf "$prefix" "$copies"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$prefix/share/icons/hicolor/48x48/apps/formsuite.png" ] || fail "no icon"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/formsuite.svg" ] || fail "no scalable icon"
-ls "$prefix"/lib*/libformruntime.so.* >/dev/null 2>&1 || fail "no runtime library"
-ls "$prefix"/lib*/libformruntime-print.so >/dev/null 2>&1 || fail "no print dialog module beside the runtime"
+# the suite's own libraries in a folder of its own, none in the public one
+private="$prefix/lib/form-programs"
+[ -e "$private/libformruntime.so.1" ] || fail "no runtime library in $private"
+[ -e "$private/libformruntime-print.so" ] || fail "no print dialog module beside the runtime"
+ls "$prefix"/lib/*.so* >/dev/null 2>&1 && fail "libraries in the public library folder: $(ls "$prefix"/lib/*.so*)"
+[ -f "$prefix/share/man/man1/password-hash.1.gz" ] || fail "password-hash has no manual page"
 
 # every program built has its executable and a complete desktop entry
-while IFS=$'\t' read -r name title comment _keywords; do
+while IFS=$'\t' read -r name title comment keywords; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   [ -d "$source/programs/$name" ] || continue
   [ -x "$prefix/bin/$name" ] || fail "$name: not installed"
   entry=$(grep -lx "Exec=\"$prefix/bin/$name\"" "$prefix"/share/applications/*.desktop) || fail "$name: no desktop entry"
-  for line in "Type=Application" "Name=$title" "Comment=$comment" "Icon=formsuite"; do
+  for line in "Type=Application" "Name=$title" "Comment=$comment" "Icon=formsuite" "Keywords=$keywords" \
+              "Categories=Education;ComputerScience;" "StartupWMClass=$name"; do
     grep -qxF "$line" "$entry" || fail "$name: '$line' missing in $entry"
   done
+  [ -f "$prefix/share/man/man1/$name.1.gz" ] || fail "$name has no manual page"
 done < "$source/programs/catalog.tsv"
 
 # a program started from its entry runs on the installed runtime, not the build's
@@ -43,4 +50,20 @@ for program in "$exec_line" "$build/bin/Relógio"; do
   (cd "$planted" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$program" 2>/dev/null) \
     || fail "$program did not start from a folder with files named as its libraries"
 done
+# A copy of a program, under another name in another folder, starts on the runtime it was built
+# or installed with; Aplicação shows the copy's own name (tests/programs/Aplicação checks that
+# in the test's own copies).
+# (a folder of its own, with no lib/ beside it)
+copies="$copies/copies of programs"
+mkdir "$copies"
+cp "$exec_line" "$copies/installed copy"
+cp "$build/bin/Relógio" "$copies/built copy"
+for program in "$copies/installed copy" "$copies/built copy"; do
+  (cd "$planted" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen FORMS_EXIT_ON_FIRST_SHOW=1 "$program" 2>/dev/null) \
+    || fail "a copy, $program, did not start"
+done
+libraries=$(ldd "$copies/installed copy")
+grep -q "libformruntime.so.1 => $private/" <<<"$libraries" || fail "the installed program's copy does not use the installed runtime"
+libraries=$(ldd "$copies/built copy")
+grep -q "libformruntime.so.1 => $build/lib" <<<"$libraries" || fail "the built program's copy does not use the build's runtime"
 echo "installed and started from $prefix"
