@@ -9,6 +9,7 @@ mode=$1 build=$2 source=$3 cpack=$4 version=$5
 skip() { echo "skipped: $*"; exit 77; }
 command -v dpkg-deb >/dev/null || skip "no dpkg-deb"
 command -v dpkg-shlibdeps >/dev/null || skip "no dpkg-shlibdeps (dpkg-dev)"
+command -v file >/dev/null || skip "no file, which cpack tells the binaries by"
 if [ "$mode" = lint ]; then
   command -v lintian >/dev/null || skip "no lintian (scripts/install-deps --with-packaging)"
   command -v appstreamcli >/dev/null || skip "no appstreamcli (scripts/install-deps --with-packaging)"
