@@ -13,7 +13,7 @@ set(FORMS_DESKTOP_PREFIX formsuite)
 # folder, and the folder it is started from is never searched. The install prefix is known only
 # when installing (cmake --install --prefix), so the folder is rewritten in place then; the
 # build tree's entry is written long enough to leave room for it. The room is made of "/." steps,
-# which name the same folder: padding with empty entries (as the linker's own padding does) would
+# which name the same folder: padding with empty entries (as CMake's own padding does) would
 # make the loader search the current folder.
 set(FORMS_RPATH_ROOM 1000)
 function(forms_runtime_search_path target)
