@@ -80,26 +80,12 @@ QString CheckBox::Caption() const { return button_->text(); }
 
 void CheckBox::setCaption(const QString& caption) { button_->setText(caption); }
 
-void CheckBox::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void CheckBox::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void CheckBox::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    QPalette p = captionPalette(button_->palette(), foreColor_, backColor_);
+    QPalette p = captionPalette(button_->palette(), ForeColor(), BackColor());
     if (style_ == 1)
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(group, QPalette::Button, colourFromValue(backColor_));
+            p.setColor(group, QPalette::Button, colourFromValue(BackColor()));
     button_->setPalette(p);
     if (style_ != 1)
         button_->setBackgroundRole(QPalette::Window);
@@ -112,11 +98,7 @@ void CheckBox::applyProperty(const QString& name, const QVariant& value)
     else if (name == QLatin1String("Value")) {
         value_ = std::clamp(value.toInt(), 0, 2);
         show();
-    } else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
-    else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
+    } else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
         ;
     else
         Control::applyProperty(name, value);

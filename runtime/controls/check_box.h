@@ -22,10 +22,10 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
     int Style() const { return style_; }
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
 
     // What the user's click does.
     void toggle();
@@ -40,8 +40,6 @@ private:
     QAbstractButton* button_;
     int value_ = 0;
     int style_ = 0;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
 };
 
 } // namespace rt

@@ -83,7 +83,7 @@ private:
 } // namespace
 
 ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), combo_(new ComboWidget(this, parent))
+    : Control(form, d, fieldColours), combo_(new ComboWidget(this, parent))
 {
     setWidget(combo_);
     style_ = d.properties.value(QStringLiteral("Style")).toInt();
@@ -232,29 +232,12 @@ void ComboBox::nameTextPart()
         edit->setAccessibleName(name);
 }
 
-void ComboBox::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void ComboBox::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void ComboBox::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    QPalette p = combo_->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, colourFromValue(backColor_));
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Text, colourFromValue(foreColor_));
-        p.setColor(group, QPalette::ButtonText, colourFromValue(foreColor_));
-    }
+    QPalette p = fieldPalette(combo_->palette(), ForeColor(), BackColor());
+    // A box the user cannot type in draws its text as a button's.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::ButtonText, colourFromValue(ForeColor()));
     combo_->setPalette(p);
 }
 
@@ -273,11 +256,7 @@ void ComboBox::applyProperty(const QString& name, const QVariant& value)
     else if (name == QLatin1String("Locked")) {
         if (combo_->isEditable())
             combo_->lineEdit()->setReadOnly(value.toBool());
-    } else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
-    else
+    } else
         Control::applyProperty(name, value);
 }
 

@@ -29,10 +29,10 @@ public:
     int NewIndex() const { return newIndex_; }
     int Style() const { return style_; }
     bool Sorted() const { return sorted_; }
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
     QComboBox* combo() const { return combo_; }
     void setAccessibleName(const QString& name) override;
 
@@ -46,8 +46,6 @@ private:
     int style_ = 0;
     bool sorted_ = false;
     int newIndex_ = -1;
-    quint32 backColor_ = 0x80000005;
-    quint32 foreColor_ = 0x80000008;
 };
 
 } // namespace rt

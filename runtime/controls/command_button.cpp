@@ -25,12 +25,6 @@ QString CommandButton::Caption() const { return button_->text(); }
 
 void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
 
-void CommandButton::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
 void CommandButton::click()
 {
     if (button_->isEnabled())
@@ -39,16 +33,14 @@ void CommandButton::click()
 
 void CommandButton::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
     QPalette p = button_->palette();
     // The standard style keeps the system's button face; only the graphical style shows BackColor.
-    p.setColor(QPalette::Button, style_ == 1 ? colourFromValue(backColor_) : buttonFace());
+    p.setColor(QPalette::Button, style_ == 1 ? colourFromValue(BackColor()) : buttonFace());
     button_->setProperty(Application::flatFaceProperty, style_ == 1);
-    p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(foreColor_));
-    p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(foreColor_));
+    p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(ForeColor()));
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(ForeColor()));
     // Greyed, but still legible on a coloured face.
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, colourFromValue(0x80000011));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, colourFromValue(SystemColour::GreyText));
     button_->setPalette(p);
 }
 
@@ -56,10 +48,6 @@ void CommandButton::applyProperty(const QString& name, const QVariant& value)
 {
     if (name == QLatin1String("Caption"))
         setCaption(value.toString());
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        foreColor_ = value.toUInt(); // the colours are set once the whole description is applied
     else if (name == QLatin1String("Style"))
         style_ = value.toInt();
     else if (name == QLatin1String("Default"))

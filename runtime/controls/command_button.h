@@ -17,8 +17,8 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
     int Style() const { return style_; }
     bool Default() const { return default_; }
     void setDefault(bool isDefault) { default_ = isDefault; }
@@ -34,8 +34,6 @@ protected:
 private:
     void applyPalette() override;
     QPushButton* button_;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
     int style_ = 0;
     bool default_ = false;
     bool cancel_ = false;

@@ -13,8 +13,9 @@ namespace {
 const char* const controlProperty = "rt_control";
 }
 
-Control::Control(Form* form, const ObjectDescription& d)
-    : form_(form), name_(d.name), kind_(d.kind), index_(d.index)
+Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
+    : form_(form), backColor_(colours.back), foreColor_(colours.fore), name_(d.name), kind_(d.kind),
+      index_(d.index)
 {
 }
 
@@ -170,10 +171,26 @@ void Control::applyProperty(const QString& name, const QVariant& value)
         setTag(value.toString());
     else if (name == QLatin1String("Font"))
         setFontSpec(value.value<FontSpec>());
+    else if (name == QLatin1String("BackColor"))
+        setBackColor(value.toUInt());
+    else if (name == QLatin1String("ForeColor"))
+        setForeColor(value.toUInt());
     else if (name == QLatin1String("ToolTipText")) {
         if (widget_)
             widget_->setToolTip(value.toString());
     }
+}
+
+void Control::setBackColor(quint32 colour)
+{
+    backColor_ = colour;
+    updateColours();
+}
+
+void Control::setForeColor(quint32 colour)
+{
+    foreColor_ = colour;
+    updateColours();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form_description.h"
+#include "forms/units.h"
 
 #include <QHash>
 #include <QObject>
@@ -30,12 +31,23 @@ struct EventArgs
 
 using Handler = std::function<void(EventArgs&)>;
 
+// The colours a kind is drawn in until its description or code names others.
+struct KindColours
+{
+    quint32 back;
+    quint32 fore;
+};
+// Forms and what shows a caption on them: the button face and its text.
+inline constexpr KindColours captionColours{SystemColour::ButtonFace, SystemColour::ButtonText};
+// Where the user types or chooses: the window background and its text.
+inline constexpr KindColours fieldColours{SystemColour::WindowBackground, SystemColour::WindowText};
+
 // A control of a form: owns its Qt widget (if it has one) and exposes the properties and
 // events of its kind in the units of the descriptions (twips, colour values, truth values).
 class Control : public QObject
 {
 public:
-    Control(Form* form, const ObjectDescription& description);
+    Control(Form* form, const ObjectDescription& description, KindColours colours = captionColours);
     ~Control() override;
 
     const QString& Name() const { return name_; }
@@ -116,9 +128,24 @@ protected:
     // After the whole description is applied: a kind whose properties together decide what it
     // shows reads it once, then; before, described() is false. By default its colours are set.
     virtual void descriptionApplied() { applyPalette(); }
-    // The control's colours on its widget, from its own colour properties.
-    virtual void applyPalette() {}
     bool described() const { return described_; }
+
+    // The colours of every kind that shows them (BackColor and ForeColor); a kind makes public
+    // those it has.
+    quint32 BackColor() const { return backColor_; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return foreColor_; }
+    void setForeColor(quint32 colour);
+    // The control's colours on its widget, from its colour properties and whatever else of its
+    // own decides them. Kinds call updateColours(), never this.
+    virtual void applyPalette() {}
+    // Sets the colours again once the whole description is applied: before, they are not all
+    // known yet, and the description sets them once, at its end.
+    void updateColours()
+    {
+        if (described_)
+            applyPalette();
+    }
     virtual void geometryChanged();
     // The widget that shows the control's text (a form's client area, for a form).
     virtual QWidget* fontWidget() const { return widget(); }
@@ -130,6 +157,8 @@ protected:
 private:
     Form* form_;
     bool described_ = false;
+    quint32 backColor_;
+    quint32 foreColor_;
     Control* container_ = nullptr;
     QString name_;
     QString kind_;

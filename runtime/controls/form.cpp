@@ -604,18 +604,6 @@ QString Form::Caption() const { return window_->windowTitle(); }
 
 void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
 
-void Form::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void Form::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 // Every form carries the suite icon; as a picture it is the one the toolkit draws.
 Picture Form::Icon() const { return Picture(Application::programIcon()); }
 
@@ -649,8 +637,8 @@ void Form::applyPalette()
 {
     QWidget* client = window_->client();
     QPalette p = client->palette();
-    p.setColor(QPalette::Window, colourFromValue(backColor_));
-    p.setColor(QPalette::WindowText, colourFromValue(foreColor_));
+    p.setColor(QPalette::Window, colourFromValue(BackColor()));
+    p.setColor(QPalette::WindowText, colourFromValue(ForeColor()));
     client->setPalette(p);
 }
 
@@ -658,17 +646,13 @@ void Form::desktopColoursChanged()
 {
     applyPalette();
     for (const auto& c : controls_)
-        c->applyPalette();
+        c->updateColours();
 }
 
 void Form::applyProperty(const QString& name, const QVariant& value)
 {
     if (name == QLatin1String("Caption"))
         setCaption(value.toString());
-    else if (name == QLatin1String("BackColor"))
-        backColor_ = value.toUInt();
-    else if (name == QLatin1String("ForeColor"))
-        foreColor_ = value.toUInt();
     else if (name == QLatin1String("BorderStyle"))
         borderStyle_ = value.toInt();
     else if (name == QLatin1String("MaxButton"))

@@ -120,10 +120,10 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
     Picture Icon() const;
     bool ShowInTaskbar() const { return showInTaskbar_; }
     int BorderStyle() const { return borderStyle_; }
@@ -264,8 +264,6 @@ private:
     FormWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
     int borderStyle_ = 2;
     bool maxButton_ = true;
     bool minButton_ = true;

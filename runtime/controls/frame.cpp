@@ -104,23 +104,9 @@ QString Frame::Caption() const { return box_->title(); }
 
 void Frame::setCaption(const QString& caption) { box_->setTitle(caption); }
 
-void Frame::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void Frame::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void Frame::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    box_->setPalette(captionPalette(box_->palette(), foreColor_, backColor_));
+    box_->setPalette(captionPalette(box_->palette(), ForeColor(), BackColor()));
     // The children keep their own colours.
 }
 
@@ -128,10 +114,6 @@ void Frame::applyProperty(const QString& name, const QVariant& value)
 {
     if (name == QLatin1String("Caption"))
         setCaption(value.toString());
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
     else if (name == QLatin1String("BorderStyle"))
         box_->setFlat(value.toInt() == 0);
     else

@@ -16,10 +16,10 @@ public:
     QStringList events() const override;
     QString Caption() const;
     void setCaption(const QString& caption);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
@@ -27,8 +27,6 @@ protected:
 private:
     void applyPalette() override;
     QGroupBox* box_;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
 };
 
 } // namespace rt

@@ -168,29 +168,15 @@ void Label::setAutoSize(bool autoSize)
     fitToCaption();
 }
 
-void Label::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void Label::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void Label::setBackStyle(int style)
 {
     backStyle_ = style;
-    applyPalette();
+    updateColours();
 }
 
 void Label::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    label_->setPalette(captionPalette(label_->palette(), foreColor_, backColor_));
+    label_->setPalette(captionPalette(label_->palette(), ForeColor(), BackColor()));
     label_->setAutoFillBackground(backStyle_ != 0);
 }
 
@@ -293,10 +279,6 @@ void Label::applyProperty(const QString& name, const QVariant& value)
         autoSize_ = value.toBool(); // fitted once the geometry is known
     else if (name == QLatin1String("WordWrap"))
         wordWrap_ = value.toBool();
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
     else if (name == QLatin1String("BackStyle"))
         setBackStyle(value.toInt());
     else if (name == QLatin1String("BorderStyle"))

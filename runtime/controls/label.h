@@ -24,10 +24,10 @@ public:
     void setAlignment(int alignment);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);
     void Move(int left, int top, int width, int height) override;
@@ -76,8 +76,6 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     int backStyle_ = 1;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
     bool fitting_ = false;
     // A centred label keeps the centre it was placed on (twice its value, to hold the halves)
     // while only its fitting resizes it; rounding each fit afresh would walk it sideways.

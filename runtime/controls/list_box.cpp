@@ -70,7 +70,7 @@ RuntimeError badIndex() { return RuntimeError(381, QStringLiteral("Índice de ma
 } // namespace
 
 ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), list_(new ListWidget(parent))
+    : Control(form, d, fieldColours), list_(new ListWidget(parent))
 {
     setWidget(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -192,28 +192,9 @@ int ListBox::TopIndex() const
     return top ? list_->row(top) : 0;
 }
 
-void ListBox::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void ListBox::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void ListBox::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    QPalette p = list_->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, colourFromValue(backColor_));
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::Text, colourFromValue(foreColor_));
-    list_->setPalette(p);
+    list_->setPalette(fieldPalette(list_->palette(), ForeColor(), BackColor()));
 }
 
 void ListBox::geometryChanged()
@@ -241,10 +222,6 @@ void ListBox::applyProperty(const QString& name, const QVariant& value)
         integralHeight_ = value.toBool();
     else if (name == QLatin1String("MultiSelect") || name == QLatin1String("Columns"))
         ;
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
     else
         Control::applyProperty(name, value);
 }

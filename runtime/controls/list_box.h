@@ -32,10 +32,10 @@ public:
     int TopIndex() const;
     bool Sorted() const { return sorted_; }
     bool IntegralHeight() const { return integralHeight_; }
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
     QListWidget* list() const { return list_; }
 
     // Where AddItem puts an entry among count others (textAt reads them): by its text in a
@@ -54,8 +54,6 @@ private:
     bool sorted_ = false;
     bool integralHeight_ = true;
     int newIndex_ = -1;
-    quint32 backColor_ = 0x80000005;
-    quint32 foreColor_ = 0x80000008;
 };
 
 } // namespace rt

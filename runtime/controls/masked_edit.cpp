@@ -152,7 +152,7 @@ private:
 } // namespace
 
 MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), line_(new MaskedLine(this, parent))
+    : Control(form, d, fieldColours), line_(new MaskedLine(this, parent))
 {
     setWidget(line_);
     line_->setFocusPolicy(Qt::StrongFocus);
@@ -402,32 +402,9 @@ void MaskedEdit::show(int caret)
 
 void MaskedEdit::changed() { raise(QStringLiteral("Change")); }
 
-void MaskedEdit::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void MaskedEdit::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void MaskedEdit::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    QPalette p = line_->palette();
-    const QColor back = colourFromValue(backColor_);
-    const QColor fore = colourFromValue(foreColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Base, back);
-        p.setColor(group, QPalette::Text, fore);
-    }
-    p.setColor(QPalette::Disabled, QPalette::Base, back);
-    p.setColor(QPalette::Disabled, QPalette::Text, colourFromValue(0x80000011));
-    line_->setPalette(p);
+    line_->setPalette(fieldPalette(line_->palette(), ForeColor(), BackColor()));
 }
 
 void MaskedEdit::applyProperty(const QString& name, const QVariant& value)
@@ -438,10 +415,6 @@ void MaskedEdit::applyProperty(const QString& name, const QVariant& value)
         setPromptCharacter(value.toString());
     else if (name == QLatin1String("Text"))
         setText(value.toString());
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
     else if (name == QLatin1String("Font"))
         line_->setFont(fontFromSpec(value.value<FontSpec>()));
     else if (name == QLatin1String("BorderStyle"))

@@ -46,10 +46,10 @@ public:
     Value Member(int number) const;
     Value Member(const QString& name) const;
 
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
 
     QLineEdit* lineEdit() const { return line_; }
 
@@ -78,8 +78,6 @@ private:
     QString mask_;
     QChar prompt_ = u'_';
     QString entry_;
-    quint32 backColor_ = 0x80000005;
-    quint32 foreColor_ = 0x80000008;
 };
 
 } // namespace rt

@@ -83,7 +83,7 @@ void MDIForm::applyPalette()
     Form::applyPalette();
     // Left at the form's default, the workspace takes the system's colour for it.
     if (area_)
-        area_->setBackground(colourFromValue(BackColor() == 0x8000000F ? 0x8000000C : BackColor()));
+        area_->setBackground(colourFromValue(BackColor() == SystemColour::ButtonFace ? SystemColour::ApplicationWorkspace : BackColor()));
 }
 
 void MDIForm::letClientGrow()

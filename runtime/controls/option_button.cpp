@@ -136,23 +136,9 @@ QString OptionButton::Caption() const { return radio_->text(); }
 
 void OptionButton::setCaption(const QString& caption) { radio_->setText(caption); }
 
-void OptionButton::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void OptionButton::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 void OptionButton::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
-    radio_->setPalette(captionPalette(radio_->palette(), foreColor_, backColor_));
+    radio_->setPalette(captionPalette(radio_->palette(), ForeColor(), BackColor()));
     // A button fills its background in its window colour, not the button face.
     radio_->setBackgroundRole(QPalette::Window);
 }
@@ -163,10 +149,6 @@ void OptionButton::applyProperty(const QString& name, const QVariant& value)
         setCaption(value.toString());
     else if (name == QLatin1String("Value"))
         radio_->setChecked(value.toBool()); // the description's choice raises no event: nothing is bound yet
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
     else if (name == QLatin1String("Style") || name == QLatin1String("Alignment"))
         ;
     else

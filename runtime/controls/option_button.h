@@ -22,10 +22,10 @@ public:
     void setValue(bool value);
     QString Caption() const;
     void setCaption(const QString& caption);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
 
     // What the user's choice does: chooses the button and raises Click.
     void choose();
@@ -39,8 +39,6 @@ protected:
 private:
     void applyPalette() override;
     QRadioButton* radio_;
-    quint32 backColor_ = 0x8000000F;
-    quint32 foreColor_ = 0x80000012;
 };
 
 } // namespace rt

@@ -53,7 +53,6 @@ PictureBox::PictureBox(Form* form, const ObjectDescription& d, QWidget* parent)
     box_->setAutoFillBackground(true);
     box_->setAccessibleDescription(QStringLiteral("imagem"));
     setBorderStyle(borderStyle_);
-    setBackColor(backColor_);
 }
 
 QStringList PictureBox::events() const
@@ -70,11 +69,10 @@ void PictureBox::setPicture(const Picture& picture)
     box_->update();
 }
 
-void PictureBox::setBackColor(quint32 colour)
+void PictureBox::applyPalette()
 {
-    backColor_ = colour;
     QPalette p = box_->palette();
-    p.setColor(QPalette::Window, colourFromValue(colour));
+    p.setColor(QPalette::Window, colourFromValue(BackColor()));
     box_->setPalette(p);
 }
 
@@ -88,8 +86,6 @@ void PictureBox::applyProperty(const QString& name, const QVariant& value)
 {
     if (name == QLatin1String("Picture"))
         setPicture(LoadPicture(value.toString()));
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
     else if (name == QLatin1String("BorderStyle"))
         setBorderStyle(value.toInt());
     else

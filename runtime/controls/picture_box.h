@@ -18,8 +18,8 @@ public:
     bool takesFocus() const override { return true; }
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
@@ -27,9 +27,9 @@ protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
+    void applyPalette() override;
     PictureWidget* box_;
     Picture picture_;
-    quint32 backColor_ = 0x8000000F;
     int borderStyle_ = 1;
 };
 

@@ -107,7 +107,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, curved);
     p.setPen(Qt::NoPen);
     if (s.backStyle_ == 1)
-        p.fillPath(figure, colourFromValue(s.backColor_));
+        p.fillPath(figure, colourFromValue(s.BackColor()));
     if (s.fillStyle_ != 1)
         p.fillPath(figure, QBrush(colourFromValue(s.fillColor_), brushStyle(s.fillStyle_)));
     if (outlined) {
@@ -116,7 +116,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     }
 }
 
-ShapeControl::ShapeControl(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
+ShapeControl::ShapeControl(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d, fieldColours)
 {
     static const bool factory = [] {
         QAccessible::installFactory(shapeAccessible);
@@ -189,10 +189,11 @@ void ShapeControl::setFillStyle(int style)
     changed();
 }
 
-void ShapeControl::setBackColor(quint32 colour)
+// The figure reads its colours as it is drawn.
+void ShapeControl::applyPalette()
 {
-    backColor_ = colour;
-    changed();
+    if (QWidget* w = widget())
+        w->update();
 }
 
 void ShapeControl::setBackStyle(int style)
@@ -217,8 +218,6 @@ void ShapeControl::applyProperty(const QString& name, const QVariant& value)
         setFillColor(value.toUInt());
     else if (name == QLatin1String("FillStyle"))
         setFillStyle(value.toInt());
-    else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
     else if (name == QLatin1String("BackStyle"))
         setBackStyle(value.toInt());
     else

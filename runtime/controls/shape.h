@@ -26,8 +26,8 @@ public:
     void setFillColor(quint32 colour);
     int FillStyle() const { return fillStyle_; }
     void setFillStyle(int style);
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);
 
@@ -40,13 +40,13 @@ protected:
 private:
     friend class ShapeWidget;
     void changed();
+    void applyPalette() override;
     int shape_ = 0;
     quint32 borderColor_ = 0x80000008;
     int borderWidth_ = 1;
     int borderStyle_ = 1;
     quint32 fillColor_ = 0x00000000;
     int fillStyle_ = 1;
-    quint32 backColor_ = 0x80000005;
     int backStyle_ = 0;
 };
 

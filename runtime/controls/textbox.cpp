@@ -102,7 +102,7 @@ protected:
 };
 } // namespace
 
-TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
+TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d, fieldColours)
 {
     // MultiLine is fixed by the description: it decides which editor the box is.
     multiLine_ = d.properties.value(QStringLiteral("MultiLine")).toBool();
@@ -263,18 +263,6 @@ void TextBox::setSelLength(int length)
     }
 }
 
-void TextBox::setBackColor(quint32 colour)
-{
-    backColor_ = colour;
-    applyPalette();
-}
-
-void TextBox::setForeColor(quint32 colour)
-{
-    foreColor_ = colour;
-    applyPalette();
-}
-
 QFont TextBox::Font() const { return widget()->font(); }
 
 void TextBox::setFont(const QFont& font)
@@ -299,20 +287,8 @@ void TextBox::setAlignment(int alignment)
 
 void TextBox::applyPalette()
 {
-    if (!described())
-        return; // once, when the whole description is applied
     QWidget* w = widget();
-    QPalette p = w->palette();
-    const QColor back = colourFromValue(backColor_);
-    const QColor fore = colourFromValue(foreColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Base, back);
-        p.setColor(group, QPalette::Text, fore);
-    }
-    // A disabled box keeps its background; only the text greys.
-    p.setColor(QPalette::Disabled, QPalette::Base, back);
-    p.setColor(QPalette::Disabled, QPalette::Text, colourFromValue(0x80000011));
-    w->setPalette(p);
+    w->setPalette(fieldPalette(w->palette(), ForeColor(), BackColor()));
 }
 
 void TextBox::applyProperty(const QString& name, const QVariant& value)
@@ -342,11 +318,7 @@ void TextBox::applyProperty(const QString& name, const QVariant& value)
             line_->setFrame(value.toInt() != 0);
         else
             multi_->setFrameShape(value.toInt() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-    } else if (name == QLatin1String("BackColor"))
-        setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
-        setForeColor(value.toUInt());
-    else
+    } else
         Control::applyProperty(name, value);
 }
 

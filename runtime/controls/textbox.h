@@ -35,10 +35,10 @@ public:
     int SelLength() const;
     void setSelLength(int length);
 
-    quint32 BackColor() const { return backColor_; }
-    void setBackColor(quint32 colour);
-    quint32 ForeColor() const { return foreColor_; }
-    void setForeColor(quint32 colour);
+    using Control::BackColor;
+    using Control::setBackColor;
+    using Control::ForeColor;
+    using Control::setForeColor;
     QFont Font() const;
     void setFont(const QFont& font);
     int Alignment() const { return alignment_; }
@@ -63,8 +63,6 @@ private:
     int scrollBars_ = 0;
     bool locked_ = false;
     int alignment_ = 0;
-    quint32 backColor_ = 0x80000005;
-    quint32 foreColor_ = 0x80000008;
     QString lastText_;
 };
 

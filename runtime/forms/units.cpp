@@ -153,7 +153,7 @@ QColor buttonFace()
 {
     if (const QPalette* desktop = desktopPalette())
         return desktop->color(QPalette::Active, QPalette::Button);
-    return classicSystemColour(0x0F);
+    return classicSystemColour(SystemColour::ButtonFace & 0xFFu);
 }
 
 quint32 valueFromColour(const QColor& c)
@@ -166,7 +166,7 @@ QPalette captionPalette(QPalette p, quint32 fore, quint32 back)
 {
     const QColor f = colourFromValue(fore);
     const QColor b = colourFromValue(back);
-    const QColor grey = colourFromValue(0x80000011);
+    const QColor grey = colourFromValue(SystemColour::GreyText);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::WindowText, f);
         p.setColor(group, QPalette::ButtonText, f);
@@ -175,6 +175,18 @@ QPalette captionPalette(QPalette p, quint32 fore, quint32 back)
     p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Window, b);
+    return p;
+}
+
+QPalette fieldPalette(QPalette p, quint32 fore, quint32 back)
+{
+    const QColor f = colourFromValue(fore);
+    const QColor b = colourFromValue(back);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, f);
+    p.setColor(QPalette::Disabled, QPalette::Text, colourFromValue(SystemColour::GreyText));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, b);
     return p;
 }
 

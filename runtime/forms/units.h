@@ -16,6 +16,18 @@ int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 double logicalDpi();
 
+// The system colours the runtime names itself: a colour value with the top bit set names the
+// system colour whose index is in its low byte.
+struct SystemColour
+{
+    static constexpr quint32 WindowBackground = 0x80000005;
+    static constexpr quint32 WindowText = 0x80000008;
+    static constexpr quint32 ApplicationWorkspace = 0x8000000C;
+    static constexpr quint32 ButtonFace = 0x8000000F;
+    static constexpr quint32 GreyText = 0x80000011;
+    static constexpr quint32 ButtonText = 0x80000012;
+};
+
 // A colour value &H00BBGGRR&, exactly as designed; with the top bit set it names a system colour
 // by its index: the user's own, from the desktop's palette when the desktop gives one (a dark
 // scheme), else its classic value.
@@ -29,6 +41,9 @@ quint32 valueFromColour(const QColor& colour);
 
 // A caption's colours: its text in fore (greyed when disabled) on back.
 QPalette captionPalette(QPalette palette, quint32 fore, quint32 back);
+// A field's colours (where the user types or chooses): its text in fore on back; disabled, the
+// background stays and only the text greys.
+QPalette fieldPalette(QPalette palette, quint32 fore, quint32 back);
 
 // The face the runtime uses for a face name of a description, at the given size in points.
 // A face that no installed font bears is drawn in the default face.
