@@ -42,7 +42,7 @@ private:
     void changed();
     void applyPalette() override;
     int shape_ = 0;
-    quint32 borderColor_ = 0x80000008;
+    quint32 borderColor_ = SystemColour::WindowText;
     int borderWidth_ = 1;
     int borderStyle_ = 1;
     quint32 fillColor_ = 0x00000000;
