@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/file_paths.h"
 #include "controls/drive_list_box.h"
+#include "controls/list_box.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -133,10 +134,7 @@ void DirListBox::fill()
     subfolders_.clear();
     const QDir dir(path_);
     QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), ListBox::sortsBefore);
     for (const QString& n : names)
         subfolders_ << dir.absoluteFilePath(n);
 

@@ -1,6 +1,7 @@
 #include "drive_list_box.h"
 
 #include "app/file_paths.h"
+#include "controls/list_box.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -119,8 +120,7 @@ QStringList DriveListBox::drives()
         if (!others.contains(mountPoint))
             others << mountPoint;
     }
-    std::sort(others.begin(), others.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::sort(others.begin(), others.end(), ListBox::sortsBefore);
     return out + others;
 }
 

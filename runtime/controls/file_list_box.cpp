@@ -95,10 +95,7 @@ void FileListBox::Refresh()
     for (const QString& n : QDir(path_).entryList(QDir::Files))
         if (matches(n, pattern_))
             names << n;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), sortsBefore);
     // A new list has nothing selected.
     Clear();
     for (const QString& n : names)

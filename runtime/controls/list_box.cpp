@@ -89,6 +89,12 @@ QStringList ListBox::events() const
             "KeyUp",   "MouseDown", "MouseMove", "MouseUp"};
 }
 
+bool ListBox::sortsBefore(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
 int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
                      const std::function<QString(int)>& textAt)
 {
@@ -96,12 +102,8 @@ int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
         throw RuntimeError::invalidArgument();
     if (!sorted)
         return index == -1 ? count : index;
-    auto before = [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    };
     int place = 0;
-    while (place < count && !before(item, textAt(place)))
+    while (place < count && !sortsBefore(item, textAt(place)))
         ++place;
     return place;
 }

@@ -38,9 +38,12 @@ public:
     using Control::setForeColor;
     QListWidget* list() const { return list_; }
 
+    // The order of every sorted list, of entries and of names on disk alike: without regard to
+    // case, and names that differ only in case in one order (capitals first), whatever order
+    // they came in.
+    static bool sortsBefore(const QString& a, const QString& b);
     // Where AddItem puts an entry among count others (textAt reads them): by its text in a
-    // sorted list (case-insensitive, then exact), else at index, -1 meaning the end. Another
-    // index raises 5.
+    // sorted list (sortsBefore), else at index, -1 meaning the end. Another index raises 5.
     static int placeOf(const QString& item, int index, int count, bool sorted,
                        const std::function<QString(int)>& textAt);
 

@@ -254,6 +254,48 @@ private slots:
         QCOMPARE(rt::DriveListBox::driveOf(top + "/com espaçoso", drives), QStringLiteral("/"));
     }
 
+    // Names that differ only in case come in one order in every list, capitals first, whatever
+    // order the system hands them in.
+    void namesThatDifferOnlyInCaseComeInOneOrder()
+    {
+        QTemporaryDir tmp;
+        const QString top = QDir(tmp.path()).canonicalPath();
+        write(top + "/mounts", "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                               "2 1 8:2 / /run/media/ana/pendrive rw - vfat /dev/sdb1 rw\n"
+                               "3 1 8:3 / /run/media/ana/Fotos rw - vfat /dev/sdc1 rw\n"
+                               "4 1 8:4 / /run/media/ana/PENDRIVE rw - vfat /dev/sdd1 rw\n");
+        rt::DriveListBox::setMountTable(top + "/mounts");
+        const QStringList drives = rt::DriveListBox::drives();
+        rt::DriveListBox::setMountTable(QString());
+        QCOMPARE(drives, (QStringList{"/", "/run/media/ana/Fotos", "/run/media/ana/PENDRIVE", "/run/media/ana/pendrive"}));
+
+        for (const char* n : {"b", "A", "B", "a"})
+            QDir(top).mkdir(n);
+        for (const char* n : {"b.gif", "A.GIF", "B.gif", "a.gif"})
+            write(top + "/" + n, "");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(top);
+        {
+            Harness h(fixture());
+            FrmPastas& f = h.form<FrmPastas>();
+            QStringList folders, files;
+            for (int i = 0; i < f.dir_pastas.ListCount(); ++i)
+                folders << QFileInfo(f.dir_pastas.List(i)).fileName();
+            for (int i = 0; i < f.fil_arquivos.ListCount(); ++i)
+                files << f.fil_arquivos.List(i);
+            QCOMPARE(folders, (QStringList{"A", "a", "B", "b"}));
+            QCOMPARE(files, (QStringList{"A.GIF", "a.gif", "B.gif", "b.gif"}));
+            // A sorted list box puts an added entry by the same rule.
+            QStringList entries;
+            for (const char* n : {"b", "A", "B", "a"})
+                entries.insert(rt::ListBox::placeOf(QString::fromLatin1(n), -1, int(entries.size()), true,
+                                                    [&](int i) { return entries.at(i); }),
+                               QString::fromLatin1(n));
+            QCOMPARE(entries, (QStringList{"A", "a", "B", "b"}));
+        }
+        QDir::setCurrent(previous);
+    }
+
     // Deep down a long way, the open folder is scrolled into sight.
     void theOpenFolderIsInSight()
     {
