@@ -717,6 +717,60 @@ private slots:
         QCOMPARE(f.txt_nome.MaxLength(), 0);
     }
 
+    // A combo box of three entries, Natal chosen: each operation at both edges of what it takes,
+    // and one step beyond. A refusal raises its own error and leaves entries, choice and text,
+    // with no event.
+    void comboBoxEdges_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("error"); // 0: taken
+        QTest::newRow("ListIndex -1 chooses nothing") << u"ListIndex"_qs << -1 << 0;
+        QTest::newRow("ListIndex of the last entry") << u"ListIndex"_qs << 2 << 0;
+        QTest::newRow("ListIndex below -1") << u"ListIndex"_qs << -2 << 380;
+        QTest::newRow("ListIndex beyond the entries") << u"ListIndex"_qs << 3 << 380;
+        QTest::newRow("AddItem at the end") << u"AddItem"_qs << 3 << 0;
+        QTest::newRow("AddItem -1 appends") << u"AddItem"_qs << -1 << 0;
+        QTest::newRow("AddItem below -1") << u"AddItem"_qs << -2 << 5;
+        QTest::newRow("AddItem beyond the end") << u"AddItem"_qs << 4 << 5;
+        QTest::newRow("RemoveItem of the first") << u"RemoveItem"_qs << 0 << 0;
+        QTest::newRow("RemoveItem of the last") << u"RemoveItem"_qs << 2 << 0;
+        QTest::newRow("RemoveItem below 0") << u"RemoveItem"_qs << -1 << 5;
+        QTest::newRow("RemoveItem beyond the entries") << u"RemoveItem"_qs << 3 << 5;
+        QTest::newRow("List -1") << u"List"_qs << -1 << 0;
+        QTest::newRow("List 32767") << u"List"_qs << 32767 << 0;
+        QTest::newRow("List below -1") << u"List"_qs << -2 << 381;
+        QTest::newRow("List beyond 32767") << u"List"_qs << 32768 << 381;
+    }
+    void comboBoxEdges()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, value);
+        QFETCH(int, error);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& c = f.cbo_cidade;
+        c.setListIndex(1);
+        f.log.clear();
+        const int raised = errorOf([&] {
+            if (operation == u"ListIndex")
+                c.setListIndex(value);
+            else if (operation == u"AddItem")
+                c.AddItem(u"Caruaru"_qs, value);
+            else if (operation == u"RemoveItem")
+                c.RemoveItem(value);
+            else
+                c.List(value);
+        });
+        QCOMPARE(raised, error);
+        if (error == 0)
+            return;
+        QCOMPARE(c.ListCount(), 3);
+        QCOMPARE(c.ListIndex(), 1);
+        QCOMPARE(c.Text(), u"Natal"_qs);
+        QCOMPARE(f.log, QStringList());
+    }
+
     // Where a window opens: at its described place (StartUpPosition 0), centred on the screen (2).
     void aWindowOpensWhereItsStartUpPositionSays()
     {
@@ -877,6 +931,56 @@ private slots:
             QCOMPARE(errorOf([&] { c.setValue(refused); }), 380);
             QCOMPARE(c.Value(), 2);
         }
+    }
+
+    // A label's own properties at the edges of what they take; a refused value keeps the label
+    // as it was.
+    void labelEdges_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("error"); // 0: taken
+        QTest::newRow("DragMode 0") << u"DragMode"_qs << u"0"_qs << 0;
+        QTest::newRow("DragMode 1") << u"DragMode"_qs << u"1"_qs << 0;
+        QTest::newRow("DragMode 2") << u"DragMode"_qs << u"2"_qs << 380;
+        QTest::newRow("DragMode -1") << u"DragMode"_qs << u"-1"_qs << 380;
+        QTest::newRow("FontSize 2048") << u"FontSize"_qs << u"2048"_qs << 0;
+        QTest::newRow("FontSize beyond 2048") << u"FontSize"_qs << u"2048.5"_qs << 5;
+        QTest::newRow("FontSize 0") << u"FontSize"_qs << u"0"_qs << 5;
+        QTest::newRow("FontSize below 0") << u"FontSize"_qs << u"-1"_qs << 5;
+        QTest::newRow("FontSize not a number") << u"FontSize"_qs << u"nan"_qs << 5;
+        QTest::newRow("FontName empty") << u"FontName"_qs << QString() << 5;
+        QTest::newRow("FontName blank") << u"FontName"_qs << u"  "_qs << 5;
+    }
+    void labelEdges()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(int, error);
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lbl_nome;
+        l.setDragMode(1);
+        l.setFontSize(10);
+        const QString face = l.FontName();
+        const int raised = errorOf([&] {
+            if (property == u"DragMode")
+                l.setDragMode(value.toInt());
+            else if (property == u"FontSize")
+                l.setFontSize(value.toFloat());
+            else
+                l.setFontName(value);
+        });
+        QCOMPARE(raised, error);
+        if (error == 0) {
+            if (property == u"DragMode")
+                QCOMPARE(l.DragMode(), value.toInt());
+            else
+                QCOMPARE(l.FontSize(), value.toFloat());
+            return;
+        }
+        QCOMPARE(l.DragMode(), 1);
+        QCOMPARE(l.FontSize(), 10.0f);
+        QCOMPARE(l.FontName(), face);
     }
 
     void aDisabledCheckBoxKeepsItsTick()
