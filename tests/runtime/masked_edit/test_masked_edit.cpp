@@ -288,30 +288,68 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("errors");
-        QTest::newRow("a date with its literals") << "25/12/2006" << "25/12/2006" << 0;
-        QTest::newRow("digits alone") << "2512" << "25/12/____" << 0;
-        QTest::newRow("letters") << "ab1" << "1_/__/____" << 2;
+        QTest::addColumn<int>("changes");
+        QTest::newRow("a date with its literals") << "25/12/2006" << "25/12/2006" << 0 << 8;
+        QTest::newRow("digits alone") << "2512" << "25/12/____" << 0 << 4;
+        QTest::newRow("letters") << "ab1" << "1_/__/____" << 2 << 1;
     }
     void pasteGoesInAsTyped()
     {
         QFETCH(QString, pasted);
         QFETCH(QString, text);
         QFETCH(int, errors);
+        QFETCH(int, changes);
         Harness h(mascara());
         auto& f = h.form<FrmMascara>();
         QApplication::clipboard()->setText(pasted);
         keys(h, u"{PASTE}"_qs);
         QCOMPARE(f.msk_data.Text(), text);
         QCOMPARE(f.log.filter(u"EntryError"_qs).size(), errors);
+        QCOMPARE(f.log.filter(u"Change"_qs).size(), changes);
     }
 
     void cutCopiesAndErases()
     {
         Harness h(mascara());
         auto& f = h.form<FrmMascara>();
-        keys(h, u"2512{ALL}{CUT}"_qs);
+        keys(h, u"2512"_qs);
+        f.log.clear();
+        keys(h, u"{ALL}{CUT}"_qs);
         QCOMPARE(QApplication::clipboard()->text(), u"25/12/____"_qs);
         QCOMPARE(f.msk_data.Text(), u"__/__/____"_qs);
+        QCOMPARE(f.log, QStringList{u"Change __/__/____"_qs});
+    }
+
+    // Change from code and from an entry without a mask: once for each change of the entry,
+    // never for a text that leaves it as it was.
+    void changeFromEveryPath_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("script"); // keys typed, or "=TEXT" for code setting Text
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("code sets a date") << u"##/##/####"_qs << u"=01/02/2007"_qs
+                                          << QStringList{u"Change 01/02/2007"_qs};
+        QTest::newRow("code sets a part") << u"##/##/####"_qs << u"=0102"_qs << QStringList{u"Change 01/2_/____"_qs};
+        QTest::newRow("code sets only literals") << u"##/##/####"_qs << u"=//"_qs << QStringList();
+        QTest::newRow("code sets the empty entry") << u"##/##/####"_qs << u"="_qs << QStringList();
+        QTest::newRow("no mask: typed") << QString() << u"ab"_qs << QStringList{u"Change a"_qs, u"Change ab"_qs};
+        QTest::newRow("no mask: erased") << QString() << u"a{BS}"_qs << QStringList{u"Change a"_qs, u"Change "_qs};
+        QTest::newRow("no mask: code sets the text") << QString() << u"=xy"_qs << QStringList{u"Change xy"_qs};
+    }
+    void changeFromEveryPath()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, script);
+        QFETCH(QStringList, log);
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        f.msk_data.setInputMask(mask);
+        f.log.clear();
+        if (script.startsWith(u'='))
+            f.msk_data.setText(script.mid(1));
+        else
+            keys(h, script);
+        QCOMPARE(f.log, log);
     }
 
     // Code sets the entry position by position; only digits go into digit positions.
