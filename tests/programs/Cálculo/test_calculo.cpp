@@ -188,12 +188,13 @@ class TestCalculo : public QObject
         }
     }
 
-    // The multiplier takes what the value takes: digits and signs below 65, nothing else.
+    // The multiplier takes what the value takes: digits and signs below 65, nothing else; "@"
+    // (64) is the last it takes, "A" (65) the first it refuses.
     void theMultiplierTakesOnlyWhatTheValueTakes()
     {
         Harness h(programProject());
         FrmCalculo& f = h.form<FrmCalculo>();
-        fill(h, u"Ana"_qs, u"2"_qs, u"aZç[~"_qs + QChar(0xAC00) + u"-1,5.@"_qs);
+        fill(h, u"Ana"_qs, u"2"_qs, u"AaZç[~"_qs + QChar(0xAC00) + u"-1,5.@"_qs);
         QCOMPARE(f.txt_multiplicado.Text(), u"-1,5.@"_qs);
     }
 
