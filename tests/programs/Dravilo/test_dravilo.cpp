@@ -122,7 +122,7 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letters") << "aZ1b" << "1";
+        QTest::newRow("letters, \"A\" the first code refused") << "AaZ1b" << "1";
         QTest::newRow("signs from 65 up") << "[\\]^_`{|}~@" << "@";
         QTest::newRow("signs below 65") << " !-+,./:;<=>?" << " !-+,./:;<=>?";
         QTest::newRow("beyond 127") << u"ç2é€가"_qs << "2";

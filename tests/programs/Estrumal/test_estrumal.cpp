@@ -87,6 +87,8 @@ class TestEstrumal : public QObject
         QTest::addColumn<QString>("text");
         QTest::newRow("digits") << QStringList{"1", "2", "3", "4"} << "EEEE"
                                 << "1234";
+        QTest::newRow("the digits' edges and the signs beside them") << QStringList{"9", ":", "0", "/"} << "E-E-"
+                                                                     << "9:0/";
         QTest::newRow("a comma, then a digit") << QStringList{"1", "2", ",", "5"} << "EE-E"
                                                << "12,5";
         QTest::newRow("a point and a slash") << QStringList{"1", ".", "2", "/"} << "E-E-"

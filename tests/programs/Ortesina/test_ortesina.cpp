@@ -78,6 +78,7 @@ class TestOrtesina : public QObject
         QTest::addColumn<QString>("states"); // E open, - closed, after each step
         QTest::newRow("a date as it is typed")
             << QStringList{"2", "5", "/", "1", "2", "/", "2", "0", "0", "6"} << "EE-EE-EEEE";
+        QTest::newRow("the digits' edges and the signs beside them") << QStringList{"9", ":", "0", "/"} << "E-E-";
         QTest::newRow("separators") << QStringList{"1", "-", "1", "."} << "E-E-";
         QTest::newRow("Backspace after a digit") << QStringList{"2", "5", "{BS}"} << "EE-";
         QTest::newRow("Home and Delete type nothing") << QStringList{"2", "5", "{HOME}", "{DEL}"} << "EEEE";

@@ -717,57 +717,80 @@ private slots:
         QCOMPARE(f.txt_nome.MaxLength(), 0);
     }
 
-    // A combo box of three entries, Natal chosen: each operation at both edges of what it takes,
-    // and one step beyond. A refusal raises its own error and leaves entries, choice and text,
-    // with no event.
-    void comboBoxEdges_data()
+    // A list box and a combo box of three entries each, the second chosen: each operation at
+    // both edges of what it takes, and one step beyond. A refusal raises its own error and
+    // leaves entries, choice and text, with no event.
+    void listEdges_data()
     {
+        QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("error"); // 0: taken
-        QTest::newRow("ListIndex -1 chooses nothing") << u"ListIndex"_qs << -1 << 0;
-        QTest::newRow("ListIndex of the last entry") << u"ListIndex"_qs << 2 << 0;
-        QTest::newRow("ListIndex below -1") << u"ListIndex"_qs << -2 << 380;
-        QTest::newRow("ListIndex beyond the entries") << u"ListIndex"_qs << 3 << 380;
-        QTest::newRow("AddItem at the end") << u"AddItem"_qs << 3 << 0;
-        QTest::newRow("AddItem -1 appends") << u"AddItem"_qs << -1 << 0;
-        QTest::newRow("AddItem below -1") << u"AddItem"_qs << -2 << 5;
-        QTest::newRow("AddItem beyond the end") << u"AddItem"_qs << 4 << 5;
-        QTest::newRow("RemoveItem of the first") << u"RemoveItem"_qs << 0 << 0;
-        QTest::newRow("RemoveItem of the last") << u"RemoveItem"_qs << 2 << 0;
-        QTest::newRow("RemoveItem below 0") << u"RemoveItem"_qs << -1 << 5;
-        QTest::newRow("RemoveItem beyond the entries") << u"RemoveItem"_qs << 3 << 5;
-        QTest::newRow("List -1") << u"List"_qs << -1 << 0;
-        QTest::newRow("List 32767") << u"List"_qs << 32767 << 0;
-        QTest::newRow("List below -1") << u"List"_qs << -2 << 381;
-        QTest::newRow("List beyond 32767") << u"List"_qs << 32768 << 381;
+        for (const QString& list : {u"lst_nomes"_qs, u"cbo_cidade"_qs}) {
+            auto row = [&](const char* name, const char* operation, int value, int error) {
+                QTest::addRow("%s: %s", qPrintable(list), name) << list << QString::fromUtf8(operation) << value << error;
+            };
+            row("ListIndex -1 chooses nothing", "ListIndex", -1, 0);
+            row("ListIndex of the last entry", "ListIndex", 2, 0);
+            row("ListIndex below -1", "ListIndex", -2, 380);
+            row("ListIndex beyond the entries", "ListIndex", 3, 380);
+            row("AddItem at the end", "AddItem", 3, 0);
+            row("AddItem -1 appends", "AddItem", -1, 0);
+            row("AddItem below -1", "AddItem", -2, 5);
+            row("AddItem beyond the end", "AddItem", 4, 5);
+            row("RemoveItem of the first", "RemoveItem", 0, 0);
+            row("RemoveItem of the last", "RemoveItem", 2, 0);
+            row("RemoveItem below 0", "RemoveItem", -1, 5);
+            row("RemoveItem beyond the entries", "RemoveItem", 3, 5);
+            row("List -1", "List", -1, 0);
+            row("List 32767", "List", 32767, 0);
+            row("List below -1", "List", -2, 381);
+            row("List beyond 32767", "List", 32768, 381);
+        }
     }
-    void comboBoxEdges()
+    void listEdges()
     {
+        QFETCH(QString, list);
         QFETCH(QString, operation);
         QFETCH(int, value);
         QFETCH(int, error);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
-        auto& c = f.cbo_cidade;
+        struct Entries
+        {
+            std::function<void(int)> setListIndex;
+            std::function<int()> listIndex, listCount;
+            std::function<void(const QString&, int)> addItem;
+            std::function<void(int)> removeItem;
+            std::function<QString(int)> at;
+            std::function<QString()> text;
+        };
+        auto of = [](auto& c) {
+            return Entries{[&c](int i) { c.setListIndex(i); }, [&c] { return c.ListIndex(); },
+                           [&c] { return c.ListCount(); },    [&c](const QString& t, int i) { c.AddItem(t, i); },
+                           [&c](int i) { c.RemoveItem(i); },  [&c](int i) { return c.List(i); },
+                           [&c] { return c.Text(); }};
+        };
+        const Entries c = list == u"lst_nomes" ? of(f.lst_nomes) : of(f.cbo_cidade);
         c.setListIndex(1);
+        const QString chosen = c.text();
         f.log.clear();
         const int raised = errorOf([&] {
             if (operation == u"ListIndex")
                 c.setListIndex(value);
             else if (operation == u"AddItem")
-                c.AddItem(u"Caruaru"_qs, value);
+                c.addItem(u"Caruaru"_qs, value);
             else if (operation == u"RemoveItem")
-                c.RemoveItem(value);
+                c.removeItem(value);
             else
-                c.List(value);
+                c.at(value);
         });
         QCOMPARE(raised, error);
         if (error == 0)
             return;
-        QCOMPARE(c.ListCount(), 3);
-        QCOMPARE(c.ListIndex(), 1);
-        QCOMPARE(c.Text(), u"Natal"_qs);
+        QCOMPARE(c.listCount(), 3);
+        QCOMPARE(c.listIndex(), 1);
+        QCOMPARE(c.text(), chosen);
         QCOMPARE(f.log, QStringList());
     }
 
