@@ -94,6 +94,8 @@ private slots:
             << form.arg(R"({"kind":"Menu","name":"mnu_a","controls":[{"kind":"Label","name":"lbl_a"}]})") << "lbl_a.kind";
         QTest::newRow("unknown key") << form.arg(R"({"kind":"Label","name":"lbl_a","colour":1})") << "lbl_a.colour: unknown key";
         QTest::newRow("a number for a control") << form.arg("1") << "expected an object";
+        QTest::newRow("properties not an object")
+            << form.arg(R"({"kind":"Label","name":"lbl_a","properties":["Caption"]})") << "lbl_a.properties: expected an object";
         QTest::newRow("controls not a list") << R"({"kind":"Form","name":"frm_a","controls":{}})" << "frm_a.controls: expected a list";
     }
 
