@@ -488,18 +488,24 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("one line, 3") << "txt_curto" << "abcdef" << "abc";
-        QTest::newRow("one line, exactly 3") << "txt_curto" << "abc" << "abc";
-        QTest::newRow("several lines, 5") << "txt_notas" << "abcdefg" << "abcde";
+        QTest::addColumn<int>("limit"); // set from code first; -1: as described
+        QTest::newRow("one line, 3") << "txt_curto" << "abcdef" << "abc" << -1;
+        QTest::newRow("one line, exactly 3") << "txt_curto" << "abc" << "abc" << -1;
+        QTest::newRow("several lines, 5") << "txt_notas" << "abcdefg" << "abcde" << -1;
+        QTest::newRow("one line, 0 lifts the limit") << "txt_curto" << "abcdef" << "abcdef" << 0;
+        QTest::newRow("several lines, 0 lifts the limit") << "txt_notas" << "abcdefg" << "abcdefg" << 0;
     }
     void maxLengthRefusesTypingBeyondIt()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(int, limit);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
         auto& t = f.control<rt::TextBox>(box);
+        if (limit >= 0)
+            t.setMaxLength(limit);
         focus(h, t);
         h.type(typed);
         QCOMPARE(t.Text(), kept);
@@ -617,15 +623,35 @@ private slots:
         QCOMPARE(f.txt_nome.Text(), QStringLiteral("Ana"));
     }
 
-    // A text box refuses a negative selection start: invalid argument, nothing moves.
-    void aNegativeSelStartIsRefused()
+    // A text box refuses a negative selection start or length: invalid argument, nothing moves;
+    // 0 is taken, in a single-line box as in a multi-line one.
+    void aNegativeSelectionIsRefused_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("error");
+        for (const QString& box : {u"txt_nome"_qs, u"txt_notas"_qs}) {
+            QTest::addRow("%s SelStart -1", qPrintable(box)) << box << u"SelStart"_qs << -1 << 5;
+            QTest::addRow("%s SelStart 0", qPrintable(box)) << box << u"SelStart"_qs << 0 << 0;
+            QTest::addRow("%s SelLength -1", qPrintable(box)) << box << u"SelLength"_qs << -1 << 5;
+            QTest::addRow("%s SelLength 0", qPrintable(box)) << box << u"SelLength"_qs << 0 << 0;
+        }
+    }
+    void aNegativeSelectionIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(int, error);
         Harness h(fixture(), noon);
-        auto& t = h.form<FrmCampos>().txt_nome;
+        auto& t = h.form<FrmCampos>().control<rt::TextBox>(box);
         t.setText(u"Ana"_qs);
-        t.setSelStart(2);
-        QCOMPARE(errorOf([&] { t.setSelStart(-1); }), 5);
-        QCOMPARE(t.SelStart(), 2);
+        t.setSelStart(1);
+        t.setSelLength(1);
+        QCOMPARE(errorOf([&] { property == u"SelStart" ? t.setSelStart(value) : t.setSelLength(value); }), error);
+        QCOMPARE(t.SelStart(), error == 0 && property == u"SelStart" ? value : 1);
+        QCOMPARE(t.SelLength(), error == 0 ? 0 : 1);
     }
 
     // A program that names a control its form does not have, or takes it for another kind,
