@@ -340,6 +340,10 @@ private slots:
         QTest::newRow("Yes/No/Cancel, Esc") << "pt_BR" << 51 << QStringList{"Esc"} << yesNoCancel << 2;
         QTest::newRow("Yes/No/Cancel, close box") << "pt_BR" << 51 << QStringList{"close"} << yesNoCancel << 2;
         QTest::newRow("Yes/No/Cancel, Enter") << "pt_BR" << 51 << QStringList{"Enter"} << yesNoCancel << 6;
+        QTest::newRow("Yes/No/Cancel, the second default, Enter")
+            << "pt_BR" << 51 + 256 << QStringList{"Enter"} << yesNoCancel << 7;
+        QTest::newRow("Yes/No/Cancel, the third default, Enter")
+            << "pt_BR" << 51 + 512 << QStringList{"Enter"} << yesNoCancel << 2;
         QTest::newRow("Yes/No refuses Esc") << "pt_BR" << 4 << QStringList{"Esc", "Sim"} << yesNo << 6;
         QTest::newRow("Yes/No refuses the close box") << "pt_BR" << 36 << QStringList{"close", "Sim"} << yesNo << 6;
         QTest::newRow("Abort/Retry/Ignore refuses Esc")
