@@ -54,6 +54,7 @@ public:
         on(txt_nome, u"KeyDown"_qs, &FrmCampos::txt_nome_KeyDown);
         on(txt_nome, u"KeyUp"_qs, &FrmCampos::txt_nome_KeyUp);
         on(txt_nome, u"Change"_qs, &FrmCampos::txt_nome_Change);
+        on(txt_notas, u"Change"_qs, &FrmCampos::txt_notas_Change);
         on(lbl_nome, u"Change"_qs, &FrmCampos::lbl_nome_Change);
         on(txt_nome, u"GotFocus"_qs, &FrmCampos::txt_nome_GotFocus);
         on(txt_nome, u"LostFocus"_qs, &FrmCampos::txt_nome_LostFocus);
@@ -119,6 +120,7 @@ public:
     void txt_nome_KeyDown(short& KeyCode, short Shift) { log << u"txt_nome.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_KeyUp(short& KeyCode, short Shift) { log << u"txt_nome.KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_Change() { log << u"txt_nome.Change "_qs + txt_nome.Text(); }
+    void txt_notas_Change() { log << u"txt_notas.Change "_qs + txt_notas.Text(); }
     void lbl_nome_Change() { log << u"lbl_nome.Change "_qs + lbl_nome.Caption(); }
     void txt_nome_GotFocus() { log << u"txt_nome.GotFocus"_qs; }
     void txt_nome_LostFocus()
@@ -189,12 +191,16 @@ public:
         on(controlNamed(u"obj_frame"_qs), u"Click"_qs, &FrmCliques::obj_frame_Click);
         on(controlNamed(u"obj_image"_qs), u"Click"_qs, &FrmCliques::obj_image_Click);
         on(controlNamed(u"obj_picturebox"_qs), u"Click"_qs, &FrmCliques::obj_picturebox_Click);
+        on(controlNamed(u"obj_textbox"_qs), u"Click"_qs, &FrmCliques::obj_textbox_Click);
+        on(controlNamed(u"obj_maskededit"_qs), u"Click"_qs, &FrmCliques::obj_maskededit_Click);
     }
     QStringList log;
     void obj_label_Click() { log << u"obj_label"_qs; }
     void obj_frame_Click() { log << u"obj_frame"_qs; }
     void obj_image_Click() { log << u"obj_image"_qs; }
     void obj_picturebox_Click() { log << u"obj_picturebox"_qs; }
+    void obj_textbox_Click() { log << u"obj_textbox"_qs; }
+    void obj_maskededit_Click() { log << u"obj_maskededit"_qs; }
 };
 
 namespace {
@@ -441,6 +447,7 @@ private slots:
         QTest::newRow("characters") << "Zé 1" << "Zé 1";
         QTest::newRow("braces name keys and signs") << "ab{BS}{+}{{}" << "a+{";
         QTest::newRow("a count") << "x{LEFT 1}y" << "yx";
+        QTest::newRow("a count of 0 sends nothing") << "x{LEFT 0}y" << "xy";
     }
     void sentKeysTypeAsTheUsersDo()
     {
@@ -457,8 +464,9 @@ private slots:
 
     void unreadableKeyStringsAreInvalidArguments()
     {
-        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"{TAB x}"_qs, u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs})
-            QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::SendKeys(keys));
+        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"(a"_qs, u"a}"_qs, u"{TAB x}"_qs, u"{LEFT -1}"_qs,
+                                    u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs})
+            QCOMPARE(errorOf([&] { rt::SendKeys(keys); }), 5);
     }
 
     void pasteIsNotFiltered()
@@ -472,15 +480,30 @@ private slots:
         QVERIFY(!f.log.contains(u"txt_nome.KeyPress 97"_qs));
     }
 
+    // Change from code and from typing, in a single-line box as in a multi-line one; the same
+    // text again is no change.
+    void codeSetsTextWithChangeButNoKeyPress_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("single-line") << u"txt_nome"_qs;
+        QTest::newRow("multi-line") << u"txt_notas"_qs;
+    }
     void codeSetsTextWithChangeButNoKeyPress()
     {
+        QFETCH(QString, box);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
+        auto& t = f.control<rt::TextBox>(box);
         taken(f);
-        f.txt_nome.setText(u"Zé"_qs);
-        f.txt_nome.setText(u"Zé"_qs);
-        f.txt_nome.setText(QString());
-        QCOMPARE(taken(f), (QStringList{u"txt_nome.Change Zé"_qs, u"txt_nome.Change "_qs}));
+        t.setText(u"Zé"_qs);
+        t.setText(u"Zé"_qs);
+        t.setText(QString());
+        QCOMPARE(taken(f), (QStringList{box + u".Change Zé"_qs, box + u".Change "_qs}));
+        focus(h, t);
+        taken(f);
+        h.type(u"ab"_qs);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(taken(f).filter(u".Change"_qs), (QStringList{box + u".Change a"_qs, box + u".Change ab"_qs, box + u".Change a"_qs}));
     }
 
     void maxLengthRefusesTypingBeyondIt_data()
@@ -1189,20 +1212,26 @@ private slots:
     void clickIsTheLeftButton_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("otherButtons"); // a text field's other buttons have uses of their own
         for (const char* n : {"obj_label", "obj_frame", "obj_image", "obj_picturebox"})
-            QTest::newRow(n) << QString::fromLatin1(n);
+            QTest::newRow(n) << QString::fromLatin1(n) << true;
+        for (const char* n : {"obj_textbox", "obj_maskededit"})
+            QTest::newRow(n) << QString::fromLatin1(n) << false;
     }
 
     void clickIsTheLeftButton()
     {
         QFETCH(QString, name);
+        QFETCH(bool, otherButtons);
         Harness h({u"Lugares"_qs, 1, 0, 0, {rt::formType<FrmCliques>()}});
         auto& f = h.form<FrmCliques>();
         rt::Control& c = f.controlNamed(name);
         c.setEnabled(true);
         const QPoint middle = c.widget()->rect().center();
-        h.click(c.widget(), middle, Qt::RightButton);
-        h.click(c.widget(), middle, Qt::MiddleButton);
+        if (otherButtons) {
+            h.click(c.widget(), middle, Qt::RightButton);
+            h.click(c.widget(), middle, Qt::MiddleButton);
+        }
         QCOMPARE(f.log, QStringList());
         h.click(c.widget(), middle, Qt::LeftButton);
         QCOMPARE(f.log, QStringList{name});
