@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QFontMetrics>
 #include <cmath>
+#include <vector>
 #include "testing/harness.h"
 #include "values/clock.h"
 #include "values/conversions.h"
@@ -61,9 +62,12 @@ public:
     int answer = 0;
     bool masked = false;
 
+    bool failInternally = false;
     void cmd_fail_Click()
     {
         lbl_state.setCaption(u"antes"_qs);
+        if (failInternally)
+            (void)std::vector<int>{}.at(1); // a fault of the program's own, not a runtime error
         rt::toDouble(u"1-2"_qs); // type mismatch
         lbl_state.setCaption(u"depois"_qs);
     }
@@ -112,16 +116,29 @@ private slots:
         endOnTick = false;
     }
 
+    // A runtime error, or a fault of the program's own, is shown in the error box with its number.
+    void anUnhandledErrorIsShownAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<bool>("internal");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("runtime error") << false << u"'13'"_qs << u"Tipos incompatíveis"_qs;
+        QTest::newRow("internal fault") << true << u"'51'"_qs << u"Erro interno: "_qs;
+    }
     void anUnhandledErrorIsShownAndTheProgramGoesOn()
     {
+        QFETCH(bool, internal);
+        QFETCH(QString, number);
+        QFETCH(QString, description);
         Harness h(fixtureProject());
         FrmFixture& f = h.form<FrmFixture>();
+        f.failInternally = internal;
         h.answerNextBox(u"OK"_qs);
         h.click(f.cmd_fail);
         QCOMPARE(h.boxes().size(), size_t(1));
         const rt::testing::BoxSeen& box = h.boxes().front();
         QCOMPARE(box.title, u"Fixture"_qs);
-        QVERIFY2(box.prompt.contains(u"13"_qs) && box.prompt.contains(u"Tipos incompatíveis"_qs), qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains(number) && box.prompt.contains(description), qPrintable(box.prompt));
         QCOMPARE(box.icon, 16);
         // Only the failing handler was abandoned: what it did before the error stays.
         QCOMPARE(f.lbl_state.Caption(), u"antes"_qs);

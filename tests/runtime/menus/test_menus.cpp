@@ -298,9 +298,14 @@ private slots:
             }
         }
         QCOMPARE(raised, error);
-        // The missing element is named, with its array.
+        // The element is named, with its array.
         if (error == 340)
             QCOMPARE(description, QStringLiteral("O elemento %1 da matriz de controles mnu_item não existe").arg(last));
+        else if (error == 360)
+            QCOMPARE(description, QStringLiteral("Objeto já carregado: mnu_item(%1)").arg(last));
+        else if (error == 362)
+            QCOMPARE(description, QStringLiteral("Não é possível descarregar controles criados na descrição do "
+                                                 "formulário: mnu_item(%1)").arg(last));
         // Element 0 is always there.
         QCOMPARE(f.mnu_item(0).Caption(), u"Item"_qs);
     }
