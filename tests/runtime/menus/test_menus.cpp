@@ -384,17 +384,30 @@ private slots:
         QCOMPARE(f.log, (QStringList{u"mnu_item(7).Click"_qs, u"mnu_item(0).Click"_qs}));
     }
 
+    // The focus goes on by tab order: to the element loaded after it, or round to the first
+    // control when it was the last.
+    void unloadingTheFocusedElementMovesTheFocusOn_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("the last in tab order") << false;
+        QTest::newRow("another element after it") << true;
+    }
     void unloadingTheFocusedElementMovesTheFocusOn()
     {
+        QFETCH(bool, another);
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
         rt::TextBox& novo = focusNewElement(h, f);
         QCOMPARE(h.focusControl(), &novo);
+        if (another)
+            f.txt_elemento.Load(2).setVisible(true);
         f.txt_elemento.Unload(1);
+        // At once, as the handler that unloaded it goes on, and after.
+        rt::Control* const next = another ? static_cast<rt::Control*>(&f.txt_elemento(2)) : &f.txt_linha;
+        QCOMPARE(f.ActiveControl(), next);
         h.processEvents();
-        QVERIFY(h.focusControl());
-        QVERIFY(h.focusControl() != &novo);
-        QCOMPARE(f.txt_elemento.count(), 1);
+        QCOMPARE(h.focusControl(), next);
+        QCOMPARE(f.txt_elemento.count(), another ? 2 : 1);
         // Its index is free again.
         QCOMPARE(f.txt_elemento.Load(1).Text(), u"modelo"_qs);
     }
