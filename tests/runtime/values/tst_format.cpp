@@ -116,6 +116,10 @@ private slots:
         QTest::newRow("y after February of a century year") << br << rt::Value::date(rt::dateSerial(1900, 3, 1)) << "y" << "60";
         QTest::newRow("y after February of 2000") << br << rt::Value::date(rt::dateSerial(2000, 3, 1)) << "y" << "61";
         QTest::newRow("yyy is yy then y") << br << jan5 << "yyy" << "065";
+        // Each time part is two letters at most; a third starts the next one.
+        QTest::newRow("hhh is hh then h") << br << jan5 << "hhh" << "099";
+        QTest::newRow("nnn is nn then n") << br << jan5 << "nnn" << "077";
+        QTest::newRow("sss is ss then s") << br << jan5 << "sss" << "033";
         QTest::newRow("y then more") << br << xmas << "y/d" << "359/25";
         QTest::newRow("h:n:s") << br << jan5 << "h:n:s" << "9:7:3";
         QTest::newRow("hh:nn:ss") << br << jan5 << "hh:nn:ss" << "09:07:03";
