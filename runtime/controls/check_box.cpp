@@ -46,11 +46,6 @@ CheckBox::CheckBox(Form* form, const ObjectDescription& d, QWidget* parent) : Co
     QObject::connect(button_, &QAbstractButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
 }
 
-QStringList CheckBox::events() const
-{
-    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
-}
-
 void CheckBox::toggle()
 {
     value_ = value_ == 0 ? 1 : 0;

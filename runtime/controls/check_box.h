@@ -14,7 +14,10 @@ class CheckBox : public Control
 public:
     CheckBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,
+                                     event::KeyPress,  event::KeyDown,   event::KeyUp,
+                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     int Value() const { return value_; }

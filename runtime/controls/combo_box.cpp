@@ -109,11 +109,6 @@ ComboBox::ComboBox(Form* form, const ObjectDescription& d, QWidget* parent)
     });
 }
 
-QStringList ComboBox::events() const
-{
-    return {"Click", "Change", "DropDown", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp"};
-}
-
 void ComboBox::AddItem(const QString& item, int index)
 {
     index = ListBox::placeOf(item, index, combo_->count(), sorted_, [this](int i) { return combo_->itemText(i); });

@@ -14,7 +14,9 @@ class ComboBox : public Control
 public:
     ComboBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::Change,   event::DropDown, event::GotFocus,
+                                     event::LostFocus, event::KeyPress, event::KeyDown,  event::KeyUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     void AddItem(const QString& item, int index = -1);

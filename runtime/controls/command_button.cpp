@@ -16,11 +16,6 @@ CommandButton::CommandButton(Form* form, const ObjectDescription& d, QWidget* pa
     QObject::connect(button_, &QPushButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
 }
 
-QStringList CommandButton::events() const
-{
-    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
-}
-
 QString CommandButton::Caption() const { return button_->text(); }
 
 void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }

@@ -25,11 +25,9 @@ Control::~Control()
         widget_->setProperty(controlProperty, QVariant());
 }
 
-QStringList Control::events() const { return {}; }
-
 void Control::bind(const QString& event, Handler handler)
 {
-    if (!events().contains(event))
+    if (!raisedEvents().contains(event))
         throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3")
                                    .arg(Name(), kind(), event)
                                    .toStdString());

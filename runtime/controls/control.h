@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/events.h"
 #include "forms/form_description.h"
 #include "forms/units.h"
 
@@ -15,19 +16,6 @@
 namespace rt {
 
 class Form;
-
-// What an event hands its handler. `code` is the key code or character code that a handler
-// may change (0 discards a key), or the cancel flag of a closing form.
-struct EventArgs
-{
-    short index = -1;
-    short code = 0;
-    short shift = 0;
-    short button = 0;
-    float x = 0;
-    float y = 0;
-    QString text; // a text the event hands (the character a masked entry refused)
-};
 
 using Handler = std::function<void(EventArgs&)>;
 
@@ -58,8 +46,9 @@ public:
     Control* container() const { return container_; }
     virtual QWidget* widget() const { return widget_; }
 
-    // The events this kind raises; binding any other name is a start-up error.
-    virtual QStringList events() const;
+    // The events this kind raises (each kind's `Events`); binding a handler to any other is a
+    // compile error, and binding one by name a start-up error.
+    virtual EventSet raisedEvents() const { return {}; }
     void bind(const QString& event, Handler handler);
     bool hasHandler(const QString& event) const;
     // Runs the bound handler, if any, through the runtime's handler guard.

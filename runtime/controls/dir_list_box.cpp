@@ -80,12 +80,6 @@ DirListBox::DirListBox(Form* form, const ObjectDescription& d, QWidget* parent)
 
 DirListBox::~DirListBox() { removeShownFolder(path_); }
 
-QStringList DirListBox::events() const
-{
-    return {"Change", "Click", "GotFocus", "LostFocus", "KeyDown", "KeyPress",
-            "KeyUp",  "MouseDown", "MouseMove", "MouseUp"};
-}
-
 void DirListBox::setPath(const QString& path)
 {
     const QStringList drives = DriveListBox::drives();

@@ -19,7 +19,10 @@ public:
     DirListBox(Form* form, const ObjectDescription& description, QWidget* parent);
     ~DirListBox() override;
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Change,    event::Click,    event::GotFocus, event::LostFocus,
+                                     event::KeyDown,   event::KeyPress, event::KeyUp,    event::MouseDown,
+                                     event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     QString Path() const { return path_; }

@@ -163,11 +163,6 @@ DriveListBox::DriveListBox(Form* form, const ObjectDescription& d, QWidget* pare
     QObject::connect(combo_, &QComboBox::currentIndexChanged, this, [this] { raise(QStringLiteral("Change")); });
 }
 
-QStringList DriveListBox::events() const
-{
-    return {"Change", "GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp"};
-}
-
 void DriveListBox::fill()
 {
     const QStringList list = drives();

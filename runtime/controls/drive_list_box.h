@@ -17,7 +17,9 @@ class DriveListBox : public Control
 public:
     DriveListBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Change,  event::GotFocus, event::LostFocus,
+                                     event::KeyDown, event::KeyPress, event::KeyUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     QString Drive() const;

@@ -23,8 +23,6 @@ void FileListBox::descriptionApplied()
     Refresh();
 }
 
-QStringList FileListBox::events() const { return ListBox::events() << "PathChange" << "PatternChange"; }
-
 namespace {
 // "*" any run of characters, "?" any one, everything else itself, without regard to case.
 bool wildcardMatch(QStringView name, QStringView pattern)

@@ -14,7 +14,8 @@ public:
     FileListBox(Form* form, const ObjectDescription& description, QWidget* parent);
     ~FileListBox() override;
 
-    QStringList events() const override;
+    static constexpr EventSet Events = ListBox::Events | EventSet{event::PathChange, event::PatternChange};
+    EventSet raisedEvents() const override { return Events; }
 
     QString Path() const { return path_; }
     // Under the rule of localPath, a relative folder from the process's current one; a missing

@@ -138,11 +138,6 @@ QWidget* Form::widget() const { return window_; }
 
 QWidget* Form::fontWidget() const { return window_ ? window_->client() : nullptr; }
 
-QStringList Form::events() const
-{
-    return {"Load", "Unload", "KeyPress", "KeyDown", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
-}
-
 void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)
 {
     for (const ObjectDescription& child : parent.children) {

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -73,7 +75,9 @@ public:
 
     QWidget* widget() const override;
     FormWindow* window() const { return window_; }
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Load,  event::Unload,    event::KeyPress,  event::KeyDown,
+                                     event::KeyUp, event::MouseDown, event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
 
     // Looks up a control by name; a missing one or one of another kind fails at start-up.
     Control& controlNamed(const QString& name, short index = -1) const;
@@ -92,7 +96,47 @@ public:
     }
     std::vector<Control*> controls() const;
 
-    // Binds a handler method: `on(cmd_ok, "Click", &FrmX::cmd_ok_Click)`.
+    // Binds a handler method: `on(cmd_ok, rt::event::Click, &FrmX::cmd_ok_Click)`. The compiler
+    // holds it to the control's kind, which must raise the event, and to the event's signature
+    // (events.h); a control array's handler takes the element's Index first.
+    template <class K, EventId E, class F, class... A>
+    void on(K& control, EventTag<E>, void (F::*method)(A...))
+    {
+        static_assert(std::is_base_of_v<Control, K>, "only a control raises events");
+        constexpr bool raised = K::Events.contains(E);
+        constexpr bool shaped = std::is_same_v<void(A...), typename EventSignature<E>::Handler>;
+        static_assert(raised, "this kind of control raises no such event");
+        static_assert(shaped, "the handler does not take what its event hands (events.h)");
+        if constexpr (raised && shaped) {
+            // An element of an array is bound through its array, whose handler takes the index.
+            if (control.isArrayElement())
+                throw std::logic_error(QStringLiteral("the handler of %1 must take the index first")
+                                           .arg(control.Name())
+                                           .toStdString());
+            F* self = static_cast<F*>(this);
+            control.bind(QLatin1String(eventName(E)), [self, method](EventArgs& e) {
+                std::apply([&](auto&... a) { (self->*method)(a...); }, EventSignature<E>::arguments(e));
+            });
+        }
+    }
+    template <class K, EventId E, class F, class... A>
+    void on(ControlArray<K>& array, EventTag<E>, void (F::*method)(A...))
+    {
+        constexpr bool raised = K::Events.contains(E);
+        constexpr bool shaped = std::is_same_v<void(A...), WithIndex<typename EventSignature<E>::Handler>>;
+        static_assert(raised, "this kind of control raises no such event");
+        static_assert(shaped,
+                      "an array's handler takes the element's Index first, then what its event hands");
+        if constexpr (raised && shaped) {
+            F* self = static_cast<F*>(this);
+            array.bindAll(QLatin1String(eventName(E)), [self, method](EventArgs& e) {
+                std::apply([&](auto&... a) { (self->*method)(e.index, a...); },
+                           EventSignature<E>::arguments(e));
+            });
+        }
+    }
+
+    // Binding by the event's name: goes once every program names its events by constant.
     template <class F, class... A> void on(Control& control, const QString& event, void (F::*method)(A...))
     {
         control.bind(event, adapt(static_cast<F*>(this), method, control.isArrayElement(), control.Name()));

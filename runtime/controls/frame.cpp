@@ -98,8 +98,6 @@ Frame::Frame(Form* form, const ObjectDescription& d, QWidget* parent)
         box_->lower();
 }
 
-QStringList Frame::events() const { return {"Click", "MouseDown", "MouseMove", "MouseUp"}; }
-
 QString Frame::Caption() const { return box_->title(); }
 
 void Frame::setCaption(const QString& caption) { box_->setTitle(caption); }

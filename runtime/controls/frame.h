@@ -13,7 +13,8 @@ class Frame : public Control
 public:
     Frame(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click, event::MouseDown, event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     QString Caption() const;
     void setCaption(const QString& caption);
     using Control::BackColor;

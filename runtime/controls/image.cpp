@@ -14,8 +14,6 @@ Image::Image(Form* form, const ObjectDescription& d, QWidget* parent)
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QStringList Image::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp"}; }
-
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;

@@ -102,8 +102,6 @@ Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
     label_->setIndent(0);
 }
 
-QStringList Label::events() const { return {"Click", "DblClick", "MouseDown", "MouseMove", "MouseUp", "Change"}; }
-
 void Label::setDragMode(int mode)
 {
     if (mode != 0 && mode != 1)

@@ -17,7 +17,9 @@ class Label : public Control
 public:
     Label(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::DblClick, event::MouseDown,
+                                     event::MouseMove, event::MouseUp,  event::Change};
+    EventSet raisedEvents() const override { return Events; }
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     int Alignment() const { return alignment_; }

@@ -83,12 +83,6 @@ ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { raise(QStringLiteral("DblClick")); });
 }
 
-QStringList ListBox::events() const
-{
-    return {"Click",   "DblClick",  "GotFocus",  "LostFocus", "KeyPress", "KeyDown",
-            "KeyUp",   "MouseDown", "MouseMove", "MouseUp"};
-}
-
 bool ListBox::sortsBefore(const QString& a, const QString& b)
 {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);

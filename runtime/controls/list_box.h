@@ -15,7 +15,10 @@ class ListBox : public Control
 public:
     ListBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::DblClick, event::GotFocus, event::LostFocus,
+                                     event::KeyPress,  event::KeyDown,  event::KeyUp,    event::MouseDown,
+                                     event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     // Sorted lists place the entry by its text and ignore index; -1 appends.

@@ -166,11 +166,6 @@ MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
     QObject::connect(line_, &QLineEdit::textChanged, this, [this](const QString& text) { lineChanged(text); });
 }
 
-QStringList MaskedEdit::events() const
-{
-    return {"Change", "EntryError", "KeyPress", "KeyDown", "KeyUp", "GotFocus", "LostFocus", "Click"};
-}
-
 bool MaskedEdit::isDigitPosition(int position) const
 {
     return position >= 0 && position < mask_.size() && mask_.at(position) == u'#';

@@ -29,7 +29,9 @@ public:
 
     MaskedEdit(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Change, event::EntryError, event::KeyPress,  event::KeyDown,
+                                     event::KeyUp,  event::GotFocus,   event::LostFocus, event::Click};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     QString InputMask() const { return mask_; }

@@ -59,8 +59,6 @@ void Menu::detach()
         subMenu_->deleteLater();
 }
 
-QStringList Menu::events() const { return {"Click"}; }
-
 void Menu::setCaption(const QString& caption)
 {
     caption_ = caption;

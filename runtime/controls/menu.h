@@ -17,7 +17,8 @@ public:
     Menu(Form* form, const ObjectDescription& description, Menu* parentMenu, QMenuBar* bar);
     ~Menu() override;
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click};
+    EventSet raisedEvents() const override { return Events; }
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     bool Checked() const { return checked_; }

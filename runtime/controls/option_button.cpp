@@ -98,12 +98,6 @@ OptionButton::OptionButton(Form* form, const ObjectDescription& d, QWidget* pare
     QObject::connect(radio_, &QRadioButton::clicked, this, [this] { raise(QStringLiteral("Click")); });
 }
 
-QStringList OptionButton::events() const
-{
-    return {"Click", "GotFocus", "LostFocus", "KeyPress", "KeyDown", "KeyUp",
-            "MouseDown", "MouseMove", "MouseUp"};
-}
-
 bool OptionButton::Value() const { return radio_->isChecked(); }
 
 void OptionButton::setValue(bool value)

@@ -15,7 +15,10 @@ class OptionButton : public Control
 public:
     OptionButton(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,
+                                     event::KeyPress,  event::KeyDown,   event::KeyUp,
+                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     bool Value() const;

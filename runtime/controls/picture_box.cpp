@@ -55,12 +55,6 @@ PictureBox::PictureBox(Form* form, const ObjectDescription& d, QWidget* parent)
     setBorderStyle(borderStyle_);
 }
 
-QStringList PictureBox::events() const
-{
-    return {"Click", "DblClick", "GotFocus", "LostFocus", "KeyPress", "KeyDown",
-            "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
-}
-
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;

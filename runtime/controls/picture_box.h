@@ -14,7 +14,10 @@ class PictureBox : public Control
 public:
     PictureBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Click,     event::DblClick, event::GotFocus, event::LostFocus,
+                                     event::KeyPress,  event::KeyDown,  event::KeyUp,    event::MouseDown,
+                                     event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);

@@ -121,12 +121,6 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
     widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
-QStringList TextBox::events() const
-{
-    return {"Change",  "KeyPress",  "KeyDown",   "KeyUp",     "GotFocus", "LostFocus",
-            "Click",   "DblClick",  "MouseDown", "MouseMove", "MouseUp"};
-}
-
 void TextBox::textChanged()
 {
     // A plain text editor also signals format-only changes; Change is for the text.

@@ -14,7 +14,10 @@ class TextBox : public Control
 public:
     TextBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Change,    event::KeyPress,  event::KeyDown, event::KeyUp,
+                                     event::GotFocus,  event::LostFocus, event::Click,   event::DblClick,
+                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
     QString Text() const;

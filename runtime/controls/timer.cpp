@@ -28,8 +28,6 @@ Timer::~Timer()
         Clock::removeListener(listener_);
 }
 
-QStringList Timer::events() const { return {"Timer"}; }
-
 void Timer::setInterval(int ms)
 {
     interval_ = std::max(0, ms);

@@ -14,7 +14,8 @@ public:
     Timer(Form* form, const ObjectDescription& description, QWidget* parent);
     ~Timer() override;
 
-    QStringList events() const override;
+    static constexpr EventSet Events{event::Timer};
+    EventSet raisedEvents() const override { return Events; }
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const override { return enabled_; }

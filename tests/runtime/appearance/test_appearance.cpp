@@ -33,8 +33,8 @@ class FrmAparencia : public rt::Form
 public:
     FrmAparencia() : rt::Form(u"frm_aparencia"_qs)
     {
-        on(lbl_arrasta, u"Click"_qs, &FrmAparencia::lbl_arrasta_Click);
-        on(lbl_parada, u"Click"_qs, &FrmAparencia::lbl_parada_Click);
+        on(lbl_arrasta, rt::event::Click, &FrmAparencia::lbl_arrasta_Click);
+        on(lbl_parada, rt::event::Click, &FrmAparencia::lbl_parada_Click);
     }
 
     rt::Label& lbl_titulo = control<rt::Label>(u"lbl_titulo"_qs);

@@ -7,13 +7,14 @@
 #include "controls/file_list_box.h"
 #include "controls/form.h"
 #include "controls/frame.h"
-#include "controls/input_router.h"
 #include "controls/image.h"
+#include "controls/input_router.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/masked_edit.h"
 #include "controls/menu.h"
 #include "controls/option_button.h"
+#include "controls/picture_box.h"
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
@@ -47,29 +48,29 @@ class FrmCampos : public rt::Form
 public:
     FrmCampos() : rt::Form(u"frm_campos"_qs)
     {
-        on(*this, u"KeyPress"_qs, &FrmCampos::Form_KeyPress);
-        on(*this, u"KeyDown"_qs, &FrmCampos::Form_KeyDown);
-        on(*this, u"KeyUp"_qs, &FrmCampos::Form_KeyUp);
-        on(txt_nome, u"KeyPress"_qs, &FrmCampos::txt_nome_KeyPress);
-        on(txt_nome, u"KeyDown"_qs, &FrmCampos::txt_nome_KeyDown);
-        on(txt_nome, u"KeyUp"_qs, &FrmCampos::txt_nome_KeyUp);
-        on(txt_nome, u"Change"_qs, &FrmCampos::txt_nome_Change);
-        on(txt_notas, u"Change"_qs, &FrmCampos::txt_notas_Change);
-        on(lbl_nome, u"Change"_qs, &FrmCampos::lbl_nome_Change);
-        on(txt_nome, u"GotFocus"_qs, &FrmCampos::txt_nome_GotFocus);
-        on(txt_nome, u"LostFocus"_qs, &FrmCampos::txt_nome_LostFocus);
-        on(txt_curto, u"GotFocus"_qs, &FrmCampos::txt_curto_GotFocus);
-        on(opt_cor, u"Click"_qs, &FrmCampos::opt_cor_Click);
-        on(opt_sim, u"Click"_qs, &FrmCampos::opt_sim_Click);
-        on(chk_lembrar, u"Click"_qs, &FrmCampos::chk_lembrar_Click);
-        on(chk_negrito, u"Click"_qs, &FrmCampos::chk_negrito_Click);
-        on(lst_nomes, u"Click"_qs, &FrmCampos::lst_nomes_Click);
-        on(lst_nomes, u"DblClick"_qs, &FrmCampos::lst_nomes_DblClick);
-        on(cbo_cidade, u"Click"_qs, &FrmCampos::cbo_cidade_Click);
-        on(cbo_cidade, u"Change"_qs, &FrmCampos::cbo_cidade_Change);
-        on(cbo_cidade, u"DropDown"_qs, &FrmCampos::cbo_cidade_DropDown);
-        on(cmd_ok, u"Click"_qs, &FrmCampos::cmd_ok_Click);
-        on(cmd_sair, u"Click"_qs, &FrmCampos::cmd_sair_Click);
+        on(*this, rt::event::KeyPress, &FrmCampos::Form_KeyPress);
+        on(*this, rt::event::KeyDown, &FrmCampos::Form_KeyDown);
+        on(*this, rt::event::KeyUp, &FrmCampos::Form_KeyUp);
+        on(txt_nome, rt::event::KeyPress, &FrmCampos::txt_nome_KeyPress);
+        on(txt_nome, rt::event::KeyDown, &FrmCampos::txt_nome_KeyDown);
+        on(txt_nome, rt::event::KeyUp, &FrmCampos::txt_nome_KeyUp);
+        on(txt_nome, rt::event::Change, &FrmCampos::txt_nome_Change);
+        on(txt_notas, rt::event::Change, &FrmCampos::txt_notas_Change);
+        on(lbl_nome, rt::event::Change, &FrmCampos::lbl_nome_Change);
+        on(txt_nome, rt::event::GotFocus, &FrmCampos::txt_nome_GotFocus);
+        on(txt_nome, rt::event::LostFocus, &FrmCampos::txt_nome_LostFocus);
+        on(txt_curto, rt::event::GotFocus, &FrmCampos::txt_curto_GotFocus);
+        on(opt_cor, rt::event::Click, &FrmCampos::opt_cor_Click);
+        on(opt_sim, rt::event::Click, &FrmCampos::opt_sim_Click);
+        on(chk_lembrar, rt::event::Click, &FrmCampos::chk_lembrar_Click);
+        on(chk_negrito, rt::event::Click, &FrmCampos::chk_negrito_Click);
+        on(lst_nomes, rt::event::Click, &FrmCampos::lst_nomes_Click);
+        on(lst_nomes, rt::event::DblClick, &FrmCampos::lst_nomes_DblClick);
+        on(cbo_cidade, rt::event::Click, &FrmCampos::cbo_cidade_Click);
+        on(cbo_cidade, rt::event::Change, &FrmCampos::cbo_cidade_Change);
+        on(cbo_cidade, rt::event::DropDown, &FrmCampos::cbo_cidade_DropDown);
+        on(cmd_ok, rt::event::Click, &FrmCampos::cmd_ok_Click);
+        on(cmd_sair, rt::event::Click, &FrmCampos::cmd_sair_Click);
     }
 
     rt::Label& lbl_nome = control<rt::Label>(u"lbl_nome"_qs);
@@ -150,9 +151,9 @@ class FrmVazio : public rt::Form
 public:
     FrmVazio() : rt::Form(u"frm_vazio"_qs)
     {
-        on(*this, u"KeyPress"_qs, &FrmVazio::Form_KeyPress);
-        on(*this, u"KeyDown"_qs, &FrmVazio::Form_KeyDown);
-        on(*this, u"KeyUp"_qs, &FrmVazio::Form_KeyUp);
+        on(*this, rt::event::KeyPress, &FrmVazio::Form_KeyPress);
+        on(*this, rt::event::KeyDown, &FrmVazio::Form_KeyDown);
+        on(*this, rt::event::KeyUp, &FrmVazio::Form_KeyUp);
     }
     QStringList log;
     void Form_KeyPress(short& KeyAscii) { log << u"KeyPress %1"_qs.arg(KeyAscii); }
@@ -187,12 +188,13 @@ class FrmCliques : public rt::Form
 public:
     FrmCliques() : rt::Form(u"frm_lugares"_qs)
     {
-        on(controlNamed(u"obj_label"_qs), u"Click"_qs, &FrmCliques::obj_label_Click);
-        on(controlNamed(u"obj_frame"_qs), u"Click"_qs, &FrmCliques::obj_frame_Click);
-        on(controlNamed(u"obj_image"_qs), u"Click"_qs, &FrmCliques::obj_image_Click);
-        on(controlNamed(u"obj_picturebox"_qs), u"Click"_qs, &FrmCliques::obj_picturebox_Click);
-        on(controlNamed(u"obj_textbox"_qs), u"Click"_qs, &FrmCliques::obj_textbox_Click);
-        on(controlNamed(u"obj_maskededit"_qs), u"Click"_qs, &FrmCliques::obj_maskededit_Click);
+        on(control<rt::Label>(u"obj_label"_qs), rt::event::Click, &FrmCliques::obj_label_Click);
+        on(control<rt::Frame>(u"obj_frame"_qs), rt::event::Click, &FrmCliques::obj_frame_Click);
+        on(control<rt::Image>(u"obj_image"_qs), rt::event::Click, &FrmCliques::obj_image_Click);
+        on(control<rt::PictureBox>(u"obj_picturebox"_qs), rt::event::Click,
+           &FrmCliques::obj_picturebox_Click);
+        on(control<rt::TextBox>(u"obj_textbox"_qs), rt::event::Click, &FrmCliques::obj_textbox_Click);
+        on(control<rt::MaskedEdit>(u"obj_maskededit"_qs), rt::event::Click, &FrmCliques::obj_maskededit_Click);
     }
     QStringList log;
     void obj_label_Click() { log << u"obj_label"_qs; }

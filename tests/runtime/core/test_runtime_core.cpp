@@ -36,13 +36,13 @@ class FrmFixture : public rt::Form
 public:
     FrmFixture() : rt::Form(QStringLiteral("frm_fixture"))
     {
-        on(cmd_fail, u"Click"_qs, &FrmFixture::cmd_fail_Click);
-        on(cmd_end, u"Click"_qs, &FrmFixture::cmd_end_Click);
-        on(cmd_box, u"Click"_qs, &FrmFixture::cmd_box_Click);
-        on(cmd_modes, u"Click"_qs, &FrmFixture::cmd_modes_Click);
-        on(cmd_input, u"Click"_qs, &FrmFixture::cmd_input_Click);
-        on(tmr_conta, u"Timer"_qs, &FrmFixture::tmr_conta_Timer);
-        on(mnu_direto, u"Click"_qs, &FrmFixture::mnu_direto_Click);
+        on(cmd_fail, rt::event::Click, &FrmFixture::cmd_fail_Click);
+        on(cmd_end, rt::event::Click, &FrmFixture::cmd_end_Click);
+        on(cmd_box, rt::event::Click, &FrmFixture::cmd_box_Click);
+        on(cmd_modes, rt::event::Click, &FrmFixture::cmd_modes_Click);
+        on(cmd_input, rt::event::Click, &FrmFixture::cmd_input_Click);
+        on(tmr_conta, rt::event::Timer, &FrmFixture::tmr_conta_Timer);
+        on(mnu_direto, rt::event::Click, &FrmFixture::mnu_direto_Click);
     }
     rt::CommandButton& cmd_fail = control<rt::CommandButton>(u"cmd_fail"_qs);
     rt::CommandButton& cmd_end = control<rt::CommandButton>(u"cmd_end"_qs);

@@ -30,8 +30,8 @@ class FrmPastas : public rt::Form
 public:
     FrmPastas() : rt::Form(u"frm_pastas"_qs)
     {
-        on(dir_pastas, u"Change"_qs, &FrmPastas::dir_pastas_Change);
-        on(fil_arquivos, u"Click"_qs, &FrmPastas::fil_arquivos_Click);
+        on(dir_pastas, rt::event::Change, &FrmPastas::dir_pastas_Change);
+        on(fil_arquivos, rt::event::Click, &FrmPastas::fil_arquivos_Click);
     }
     rt::DirListBox& dir_pastas = control<rt::DirListBox>(u"dir_pastas"_qs);
     rt::FileListBox& fil_arquivos = control<rt::FileListBox>(u"fil_arquivos"_qs);

@@ -19,10 +19,10 @@ class FrmMascara : public rt::Form
 public:
     FrmMascara() : rt::Form(u"frm_mascara"_qs)
     {
-        on(msk_data, u"Change"_qs, &FrmMascara::msk_data_Change);
-        on(msk_data, u"EntryError"_qs, &FrmMascara::msk_data_EntryError);
-        on(msk_data, u"KeyPress"_qs, &FrmMascara::msk_data_KeyPress);
-        on(msk_ramal, u"Change"_qs, &FrmMascara::msk_ramal_Change);
+        on(msk_data, rt::event::Change, &FrmMascara::msk_data_Change);
+        on(msk_data, rt::event::EntryError, &FrmMascara::msk_data_EntryError);
+        on(msk_data, rt::event::KeyPress, &FrmMascara::msk_data_KeyPress);
+        on(msk_ramal, rt::event::Change, &FrmMascara::msk_ramal_Change);
     }
     rt::Label& lbl_data = control<rt::Label>(u"lbl_data"_qs);
     rt::MaskedEdit& msk_data = control<rt::MaskedEdit>(u"msk_data"_qs);

@@ -29,29 +29,29 @@ class FrmMenus : public rt::Form
 public:
     FrmMenus() : rt::Form(u"frm_menus"_qs)
     {
-        on(*this, u"MouseDown"_qs, &FrmMenus::Form_MouseDown);
-        on(*this, u"MouseMove"_qs, &FrmMenus::Form_MouseMove);
-        on(*this, u"MouseUp"_qs, &FrmMenus::Form_MouseUp);
-        on(cmd_botao, u"Click"_qs, &FrmMenus::cmd_botao_Click);
-        on(cmd_botao, u"MouseDown"_qs, &FrmMenus::cmd_botao_MouseDown);
-        on(cmd_botao, u"MouseMove"_qs, &FrmMenus::cmd_botao_MouseMove);
-        on(cmd_botao, u"MouseUp"_qs, &FrmMenus::cmd_botao_MouseUp);
-        on(lbl_rotulo, u"MouseMove"_qs, &FrmMenus::lbl_rotulo_MouseMove);
-        on(lbl_rotulo, u"MouseUp"_qs, &FrmMenus::lbl_rotulo_MouseUp);
-        on(fra_moldura, u"MouseMove"_qs, &FrmMenus::fra_moldura_MouseMove);
-        on(fra_desligada, u"MouseMove"_qs, &FrmMenus::fra_desligada_MouseMove);
-        on(txt_elemento, u"Change"_qs, &FrmMenus::txt_elemento_Change);
-        on(txt_elemento, u"KeyDown"_qs, &FrmMenus::txt_elemento_KeyDown);
-        on(txt_elemento, u"KeyPress"_qs, &FrmMenus::txt_elemento_KeyPress);
-        on(mnu_item, u"Click"_qs, &FrmMenus::mnu_item_Click);
-        on(mnu_atalho, u"Click"_qs, &FrmMenus::mnu_atalho_Click);
-        on(mnu_desligado, u"Click"_qs, &FrmMenus::mnu_desligado_Click);
-        on(mnu_carregar, u"Click"_qs, &FrmMenus::mnu_carregar_Click);
-        on(mnu_ir, u"Click"_qs, &FrmMenus::mnu_ir_Click);
-        on(mnu_um, u"Click"_qs, &FrmMenus::mnu_um_Click);
-        on(mnu_dois, u"Click"_qs, &FrmMenus::mnu_dois_Click);
-        on(mnu_ajuda, u"Click"_qs, &FrmMenus::mnu_ajuda_Click);
-        on(mnu_fim, u"Click"_qs, &FrmMenus::mnu_fim_Click);
+        on(*this, rt::event::MouseDown, &FrmMenus::Form_MouseDown);
+        on(*this, rt::event::MouseMove, &FrmMenus::Form_MouseMove);
+        on(*this, rt::event::MouseUp, &FrmMenus::Form_MouseUp);
+        on(cmd_botao, rt::event::Click, &FrmMenus::cmd_botao_Click);
+        on(cmd_botao, rt::event::MouseDown, &FrmMenus::cmd_botao_MouseDown);
+        on(cmd_botao, rt::event::MouseMove, &FrmMenus::cmd_botao_MouseMove);
+        on(cmd_botao, rt::event::MouseUp, &FrmMenus::cmd_botao_MouseUp);
+        on(lbl_rotulo, rt::event::MouseMove, &FrmMenus::lbl_rotulo_MouseMove);
+        on(lbl_rotulo, rt::event::MouseUp, &FrmMenus::lbl_rotulo_MouseUp);
+        on(fra_moldura, rt::event::MouseMove, &FrmMenus::fra_moldura_MouseMove);
+        on(fra_desligada, rt::event::MouseMove, &FrmMenus::fra_desligada_MouseMove);
+        on(txt_elemento, rt::event::Change, &FrmMenus::txt_elemento_Change);
+        on(txt_elemento, rt::event::KeyDown, &FrmMenus::txt_elemento_KeyDown);
+        on(txt_elemento, rt::event::KeyPress, &FrmMenus::txt_elemento_KeyPress);
+        on(mnu_item, rt::event::Click, &FrmMenus::mnu_item_Click);
+        on(mnu_atalho, rt::event::Click, &FrmMenus::mnu_atalho_Click);
+        on(mnu_desligado, rt::event::Click, &FrmMenus::mnu_desligado_Click);
+        on(mnu_carregar, rt::event::Click, &FrmMenus::mnu_carregar_Click);
+        on(mnu_ir, rt::event::Click, &FrmMenus::mnu_ir_Click);
+        on(mnu_um, rt::event::Click, &FrmMenus::mnu_um_Click);
+        on(mnu_dois, rt::event::Click, &FrmMenus::mnu_dois_Click);
+        on(mnu_ajuda, rt::event::Click, &FrmMenus::mnu_ajuda_Click);
+        on(mnu_fim, rt::event::Click, &FrmMenus::mnu_fim_Click);
     }
 
     rt::TextBox& txt_linha = control<rt::TextBox>(u"txt_linha"_qs);
