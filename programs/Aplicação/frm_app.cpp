@@ -6,8 +6,8 @@
 
 FrmApp::FrmApp() : rt::Form(u"frm_app"_qs)
 {
-    on(*this, u"Load"_qs, &FrmApp::Form_Load);
-    on(cmd_sair, u"Click"_qs, &FrmApp::cmd_sair_Click);
+    on(*this, rt::event::Load, &FrmApp::Form_Load);
+    on(cmd_sair, rt::event::Click, &FrmApp::cmd_sair_Click);
 }
 
 void FrmApp::Form_Load()

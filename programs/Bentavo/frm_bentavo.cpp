@@ -4,12 +4,12 @@
 
 FrmBentavo::FrmBentavo() : rt::Form(u"frm_bentavo"_qs)
 {
-    on(txt_nomecliente, u"KeyPress"_qs, &FrmBentavo::txt_nomecliente_KeyPress);
-    on(txt_nomecliente, u"Change"_qs, &FrmBentavo::txt_nomecliente_Change);
-    on(txt_valorcompra, u"KeyPress"_qs, &FrmBentavo::txt_valorcompra_KeyPress);
-    on(txt_valorcompra, u"Change"_qs, &FrmBentavo::txt_valorcompra_Change);
-    on(opt_sim, u"Click"_qs, &FrmBentavo::opt_sim_Click);
-    on(opt_nao, u"Click"_qs, &FrmBentavo::opt_nao_Click);
+    on(txt_nomecliente, rt::event::KeyPress, &FrmBentavo::txt_nomecliente_KeyPress);
+    on(txt_nomecliente, rt::event::Change, &FrmBentavo::txt_nomecliente_Change);
+    on(txt_valorcompra, rt::event::KeyPress, &FrmBentavo::txt_valorcompra_KeyPress);
+    on(txt_valorcompra, rt::event::Change, &FrmBentavo::txt_valorcompra_Change);
+    on(opt_sim, rt::event::Click, &FrmBentavo::opt_sim_Click);
+    on(opt_nao, rt::event::Click, &FrmBentavo::opt_nao_Click);
 }
 
 // No digits in a name.

@@ -5,10 +5,10 @@
 
 FrmBrastelo::FrmBrastelo() : rt::Form(u"frm_brastelo"_qs)
 {
-    on(opt_estadocivil, u"Click"_qs, &FrmBrastelo::opt_estadocivil_Click);
-    on(txt_nomeconjuge, u"LostFocus"_qs, &FrmBrastelo::txt_nomeconjuge_LostFocus);
-    on(cmd_ok, u"Click"_qs, &FrmBrastelo::cmd_ok_Click);
-    on(cmd_cancelar, u"Click"_qs, &FrmBrastelo::cmd_cancelar_Click);
+    on(opt_estadocivil, rt::event::Click, &FrmBrastelo::opt_estadocivil_Click);
+    on(txt_nomeconjuge, rt::event::LostFocus, &FrmBrastelo::txt_nomeconjuge_LostFocus);
+    on(cmd_ok, rt::event::Click, &FrmBrastelo::cmd_ok_Click);
+    on(cmd_cancelar, rt::event::Click, &FrmBrastelo::cmd_cancelar_Click);
 }
 
 // Only "Casado" (element 0) has a spouse, whichever button was chosen.

@@ -4,8 +4,8 @@
 
 FrmBrunival::FrmBrunival() : rt::Form(u"frm_brunival"_qs)
 {
-    on(cmd_formatarc, u"Click"_qs, &FrmBrunival::cmd_formatarc_Click);
-    on(cmd_lancamissil, u"Click"_qs, &FrmBrunival::cmd_lancamissil_Click);
+    on(cmd_formatarc, rt::event::Click, &FrmBrunival::cmd_formatarc_Click);
+    on(cmd_lancamissil, rt::event::Click, &FrmBrunival::cmd_lancamissil_Click);
 }
 
 // Play-acting: nothing is formatted, the label is the only effect.

@@ -2,7 +2,7 @@
 
 FrmCores::FrmCores() : rt::Form(u"frm_cores"_qs)
 {
-    on(opt_cor, u"Click"_qs, &FrmCores::opt_cor_Click);
+    on(opt_cor, rt::event::Click, &FrmCores::opt_cor_Click);
 }
 
 void FrmCores::opt_cor_Click(short Index)

@@ -2,9 +2,9 @@
 
 FrmCrivelta::FrmCrivelta() : rt::Form(u"frm_crivelta"_qs)
 {
-    on(txt_letras, u"KeyPress"_qs, &FrmCrivelta::txt_letras_KeyPress);
-    on(txt_numeros, u"KeyPress"_qs, &FrmCrivelta::txt_numeros_KeyPress);
-    on(txt_simbolos, u"KeyPress"_qs, &FrmCrivelta::txt_simbolos_KeyPress);
+    on(txt_letras, rt::event::KeyPress, &FrmCrivelta::txt_letras_KeyPress);
+    on(txt_numeros, rt::event::KeyPress, &FrmCrivelta::txt_numeros_KeyPress);
+    on(txt_simbolos, rt::event::KeyPress, &FrmCrivelta::txt_simbolos_KeyPress);
 }
 
 void FrmCrivelta::txt_letras_KeyPress(short& KeyAscii)

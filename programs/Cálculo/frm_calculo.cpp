@@ -4,13 +4,13 @@
 
 FrmCalculo::FrmCalculo() : rt::Form(u"frm_calculo"_qs)
 {
-    on(txt_nome, u"Change"_qs, &FrmCalculo::txt_nome_Change);
-    on(txt_nome, u"KeyPress"_qs, &FrmCalculo::txt_nome_KeyPress);
-    on(txt_valor, u"Change"_qs, &FrmCalculo::txt_valor_Change);
-    on(txt_valor, u"KeyPress"_qs, &FrmCalculo::txt_valor_KeyPress);
-    on(txt_multiplicado, u"Change"_qs, &FrmCalculo::txt_multiplicado_Change);
-    on(txt_multiplicado, u"KeyPress"_qs, &FrmCalculo::txt_multiplicado_KeyPress);
-    on(cmd_resultado, u"Click"_qs, &FrmCalculo::cmd_resultado_Click);
+    on(txt_nome, rt::event::Change, &FrmCalculo::txt_nome_Change);
+    on(txt_nome, rt::event::KeyPress, &FrmCalculo::txt_nome_KeyPress);
+    on(txt_valor, rt::event::Change, &FrmCalculo::txt_valor_Change);
+    on(txt_valor, rt::event::KeyPress, &FrmCalculo::txt_valor_KeyPress);
+    on(txt_multiplicado, rt::event::Change, &FrmCalculo::txt_multiplicado_Change);
+    on(txt_multiplicado, rt::event::KeyPress, &FrmCalculo::txt_multiplicado_KeyPress);
+    on(cmd_resultado, rt::event::Click, &FrmCalculo::cmd_resultado_Click);
 }
 
 // Each box opens or closes only the control after it.

@@ -4,8 +4,8 @@
 
 FrmDravilo::FrmDravilo() : rt::Form(u"frm_dravilo"_qs)
 {
-    on(txt_numero, u"KeyPress"_qs, &FrmDravilo::txt_numero_KeyPress);
-    on(cmd_processar, u"Click"_qs, &FrmDravilo::cmd_processar_Click);
+    on(txt_numero, rt::event::KeyPress, &FrmDravilo::txt_numero_KeyPress);
+    on(cmd_processar, rt::event::Click, &FrmDravilo::cmd_processar_Click);
 }
 
 // Letters and every character beyond code 127 go; characters from U+8000 have negative codes.

@@ -2,12 +2,12 @@
 
 FrmDrovelha::FrmDrovelha() : rt::Form(u"frm_drovelha"_qs)
 {
-    on(txt_mercadoria, u"Change"_qs, &FrmDrovelha::txt_mercadoria_Change);
-    on(cmd_adicionar, u"Click"_qs, &FrmDrovelha::cmd_adicionar_Click);
-    on(lst_mercadoria, u"Click"_qs, &FrmDrovelha::lst_mercadoria_Click);
-    on(lst_mercadoria, u"DblClick"_qs, &FrmDrovelha::lst_mercadoria_DblClick);
-    on(cmd_remover, u"Click"_qs, &FrmDrovelha::cmd_remover_Click);
-    on(cmd_limpartudo, u"Click"_qs, &FrmDrovelha::cmd_limpartudo_Click);
+    on(txt_mercadoria, rt::event::Change, &FrmDrovelha::txt_mercadoria_Change);
+    on(cmd_adicionar, rt::event::Click, &FrmDrovelha::cmd_adicionar_Click);
+    on(lst_mercadoria, rt::event::Click, &FrmDrovelha::lst_mercadoria_Click);
+    on(lst_mercadoria, rt::event::DblClick, &FrmDrovelha::lst_mercadoria_DblClick);
+    on(cmd_remover, rt::event::Click, &FrmDrovelha::cmd_remover_Click);
+    on(cmd_limpartudo, rt::event::Click, &FrmDrovelha::cmd_limpartudo_Click);
 }
 
 // A name of blanks is still a name that can be added.

@@ -4,8 +4,8 @@
 
 FrmExpressoesnumericas::FrmExpressoesnumericas() : rt::Form(u"frm_expressoesnumericas"_qs)
 {
-    on(txt_numero, u"KeyPress"_qs, &FrmExpressoesnumericas::txt_numero_KeyPress);
-    on(cmd_executar, u"Click"_qs, &FrmExpressoesnumericas::cmd_executar_Click);
+    on(txt_numero, rt::event::KeyPress, &FrmExpressoesnumericas::txt_numero_KeyPress);
+    on(cmd_executar, rt::event::Click, &FrmExpressoesnumericas::cmd_executar_Click);
 }
 
 // The button is open exactly when the last key typed was a digit; the key always goes in.

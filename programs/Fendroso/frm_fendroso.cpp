@@ -4,8 +4,8 @@
 
 FrmFendroso::FrmFendroso() : rt::Form(u"frm_fendroso"_qs)
 {
-    on(txt_nomepaciente, u"Change"_qs, &FrmFendroso::txt_nomepaciente_Change);
-    on(cmd_sair, u"Click"_qs, &FrmFendroso::cmd_sair_Click);
+    on(txt_nomepaciente, rt::event::Change, &FrmFendroso::txt_nomepaciente_Change);
+    on(cmd_sair, rt::event::Click, &FrmFendroso::cmd_sair_Click);
 }
 
 // Only an empty name disables the sex; the sex keeps its text while greyed.

@@ -4,8 +4,8 @@
 
 FrmGradisco::FrmGradisco() : rt::Form(u"frm_gradisco"_qs)
 {
-    on(msk_datahora, u"Change"_qs, &FrmGradisco::msk_datahora_Change);
-    on(msk_datahora, u"EntryError"_qs, &FrmGradisco::msk_datahora_EntryError);
+    on(msk_datahora, rt::event::Change, &FrmGradisco::msk_datahora_Change);
+    on(msk_datahora, rt::event::EntryError, &FrmGradisco::msk_datahora_EntryError);
 }
 
 // The entry as displayed, then the control's text properties 15 and 20.

@@ -8,8 +8,8 @@
 
 FrmTeste::FrmTeste() : rt::Form(u"frm_teste"_qs)
 {
-    on(*this, u"Load"_qs, &FrmTeste::Form_Load);
-    on(cmd_Sair, u"Click"_qs, &FrmTeste::cmd_Sair_Click);
+    on(*this, rt::event::Load, &FrmTeste::Form_Load);
+    on(cmd_Sair, rt::event::Click, &FrmTeste::cmd_Sair_Click);
 }
 
 // Runs wholly in resume-next mode: every statement that can fail is skipped when it does.

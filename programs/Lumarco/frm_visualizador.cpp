@@ -7,11 +7,11 @@
 
 FrmVisualizador::FrmVisualizador() : rt::Form(u"frm_visualizador"_qs)
 {
-    on(drv_drive, u"Change"_qs, &FrmVisualizador::drv_drive_Change);
-    on(dir_pastas, u"Change"_qs, &FrmVisualizador::dir_pastas_Change);
-    on(fil_imagem, u"Click"_qs, &FrmVisualizador::fil_imagem_Click);
-    on(opt_ajustar, u"Click"_qs, &FrmVisualizador::opt_ajustar_Click);
-    on(opt_original, u"Click"_qs, &FrmVisualizador::opt_original_Click);
+    on(drv_drive, rt::event::Change, &FrmVisualizador::drv_drive_Change);
+    on(dir_pastas, rt::event::Change, &FrmVisualizador::dir_pastas_Change);
+    on(fil_imagem, rt::event::Click, &FrmVisualizador::fil_imagem_Click);
+    on(opt_ajustar, rt::event::Click, &FrmVisualizador::opt_ajustar_Click);
+    on(opt_original, rt::event::Click, &FrmVisualizador::opt_original_Click);
 }
 
 void FrmVisualizador::drv_drive_Change()

@@ -4,8 +4,8 @@
 
 FrmDesabnum::FrmDesabnum() : rt::Form(u"frm_desabnum"_qs)
 {
-    on(txt_nome, u"KeyPress"_qs, &FrmDesabnum::txt_nome_KeyPress);
-    on(cmd_ok, u"Click"_qs, &FrmDesabnum::cmd_ok_Click);
+    on(txt_nome, rt::event::KeyPress, &FrmDesabnum::txt_nome_KeyPress);
+    on(cmd_ok, rt::event::Click, &FrmDesabnum::cmd_ok_Click);
 }
 
 void FrmDesabnum::txt_nome_KeyPress(short& KeyAscii)

@@ -2,7 +2,7 @@
 
 FrmPresidentes::FrmPresidentes() : rt::Form(u"frm_presidentes"_qs)
 {
-    on(chk_nome, u"Click"_qs, &FrmPresidentes::chk_nome_Click);
+    on(chk_nome, rt::event::Click, &FrmPresidentes::chk_nome_Click);
 }
 
 void FrmPresidentes::chk_nome_Click(short Index)

@@ -4,10 +4,10 @@
 
 FrmCaixalista::FrmCaixalista() : rt::Form(u"frm_caixalista"_qs)
 {
-    on(lst_nomes, u"Click"_qs, &FrmCaixalista::lst_nomes_Click);
-    on(cmd_quantidade, u"Click"_qs, &FrmCaixalista::cmd_quantidade_Click);
-    on(cmd_indice, u"Click"_qs, &FrmCaixalista::cmd_indice_Click);
-    on(cmd_text, u"Click"_qs, &FrmCaixalista::cmd_text_Click);
+    on(lst_nomes, rt::event::Click, &FrmCaixalista::lst_nomes_Click);
+    on(cmd_quantidade, rt::event::Click, &FrmCaixalista::cmd_quantidade_Click);
+    on(cmd_indice, rt::event::Click, &FrmCaixalista::cmd_indice_Click);
+    on(cmd_text, rt::event::Click, &FrmCaixalista::cmd_text_Click);
 }
 
 // A selection can be moved but never removed, so nothing greys these buttons again.

@@ -4,7 +4,7 @@
 
 FrmMnemonico::FrmMnemonico() : rt::Form(u"frm_mnemonico"_qs)
 {
-    on(cmd_fechar, u"Click"_qs, &FrmMnemonico::cmd_fechar_Click);
+    on(cmd_fechar, rt::event::Click, &FrmMnemonico::cmd_fechar_Click);
 }
 
 void FrmMnemonico::cmd_fechar_Click() { rt::End(); }

@@ -5,10 +5,10 @@
 
 FrmPai::FrmPai() : rt::MDIForm(u"frm_pai"_qs)
 {
-    on(mnu_novoarquivo, u"Click"_qs, &FrmPai::mnu_novoarquivo_Click);
-    on(mnu_horizontal, u"Click"_qs, &FrmPai::mnu_horizontal_Click);
-    on(mnu_vertical, u"Click"_qs, &FrmPai::mnu_vertical_Click);
-    on(mnu_cascata, u"Click"_qs, &FrmPai::mnu_cascata_Click);
+    on(mnu_novoarquivo, rt::event::Click, &FrmPai::mnu_novoarquivo_Click);
+    on(mnu_horizontal, rt::event::Click, &FrmPai::mnu_horizontal_Click);
+    on(mnu_vertical, rt::event::Click, &FrmPai::mnu_vertical_Click);
+    on(mnu_cascata, rt::event::Click, &FrmPai::mnu_cascata_Click);
 }
 
 void FrmPai::mnu_novoarquivo_Click() { rt::Application::newInstance<FrmFilho>().Show(); }

@@ -4,8 +4,8 @@
 
 FrmExpressoesdatahora::FrmExpressoesdatahora() : rt::Form(u"frm_expressoesdatahora"_qs)
 {
-    on(txt_data, u"KeyPress"_qs, &FrmExpressoesdatahora::txt_data_KeyPress);
-    on(cmd_executar, u"Click"_qs, &FrmExpressoesdatahora::cmd_executar_Click);
+    on(txt_data, rt::event::KeyPress, &FrmExpressoesdatahora::txt_data_KeyPress);
+    on(cmd_executar, rt::event::Click, &FrmExpressoesdatahora::cmd_executar_Click);
 }
 
 // The button is open exactly when the last key typed was a digit; the key always goes in.

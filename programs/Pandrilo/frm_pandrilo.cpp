@@ -2,11 +2,11 @@
 
 FrmPandrilo::FrmPandrilo() : rt::Form(u"frm_pandrilo"_qs)
 {
-    on(cmd_corletra, u"Click"_qs, &FrmPandrilo::cmd_corletra_Click);
-    on(cmd_fonteletra, u"Click"_qs, &FrmPandrilo::cmd_fonteletra_Click);
-    on(cmd_abrir, u"Click"_qs, &FrmPandrilo::cmd_abrir_Click);
-    on(opt_salvar, u"Click"_qs, &FrmPandrilo::opt_salvar_Click);
-    on(cmd_imprimir, u"Click"_qs, &FrmPandrilo::cmd_imprimir_Click);
+    on(cmd_corletra, rt::event::Click, &FrmPandrilo::cmd_corletra_Click);
+    on(cmd_fonteletra, rt::event::Click, &FrmPandrilo::cmd_fonteletra_Click);
+    on(cmd_abrir, rt::event::Click, &FrmPandrilo::cmd_abrir_Click);
+    on(opt_salvar, rt::event::Click, &FrmPandrilo::opt_salvar_Click);
+    on(cmd_imprimir, rt::event::Click, &FrmPandrilo::cmd_imprimir_Click);
 }
 
 // Whatever closed the dialog, the label takes the colour the control then holds.

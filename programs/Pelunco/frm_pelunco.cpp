@@ -2,8 +2,8 @@
 
 FrmPelunco::FrmPelunco() : rt::Form(u"frm_pelunco"_qs)
 {
-    on(cmd_primeiroteste, u"Click"_qs, &FrmPelunco::cmd_primeiroteste_Click);
-    on(cmd_segundoteste, u"Click"_qs, &FrmPelunco::cmd_segundoteste_Click);
+    on(cmd_primeiroteste, rt::event::Click, &FrmPelunco::cmd_primeiroteste_Click);
+    on(cmd_segundoteste, rt::event::Click, &FrmPelunco::cmd_segundoteste_Click);
 }
 
 void FrmPelunco::cmd_primeiroteste_Click()

@@ -4,7 +4,10 @@
 #include "app/message_box.h"
 #include "values/password_hash.h"
 
-FrmLogin::FrmLogin() : rt::Form(u"frm_login"_qs) { on(cmd_ok, u"Click"_qs, &FrmLogin::cmd_ok_Click); }
+FrmLogin::FrmLogin() : rt::Form(u"frm_login"_qs)
+{
+    on(cmd_ok, rt::event::Click, &FrmLogin::cmd_ok_Click);
+}
 
 void FrmLogin::cmd_ok_Click()
 {

@@ -8,8 +8,8 @@ constexpr quint32 blue = 0x00FF0000;
 
 FrmCrivelta::FrmCrivelta() : rt::Form(u"frm_crivelta"_qs)
 {
-    on(*this, u"KeyDown"_qs, &FrmCrivelta::Form_KeyDown);
-    on(*this, u"KeyUp"_qs, &FrmCrivelta::Form_KeyUp);
+    on(*this, rt::event::KeyDown, &FrmCrivelta::Form_KeyDown);
+    on(*this, rt::event::KeyUp, &FrmCrivelta::Form_KeyUp);
 }
 
 // The key code, not a character: Shift, Ctrl and the keypad's Enter all count.

@@ -19,15 +19,15 @@ bool colourOf(short index, quint32& colour)
 
 FrmEditor::FrmEditor() : rt::Form(u"frm_editor"_qs)
 {
-    on(cbo_fonte, u"Click"_qs, &FrmEditor::cbo_fonte_Click);
-    on(cbo_fonte, u"Change"_qs, &FrmEditor::cbo_fonte_Change);
-    on(cbo_tamanho, u"Click"_qs, &FrmEditor::cbo_tamanho_Click);
-    on(cbo_tamanho, u"Change"_qs, &FrmEditor::cbo_tamanho_Change);
-    on(chk_negrito, u"Click"_qs, &FrmEditor::chk_negrito_Click);
-    on(chk_italico, u"Click"_qs, &FrmEditor::chk_italico_Click);
-    on(chk_sublinhado, u"Click"_qs, &FrmEditor::chk_sublinhado_Click);
-    on(opt_letra, u"Click"_qs, &FrmEditor::opt_letra_Click);
-    on(opt_fundo, u"Click"_qs, &FrmEditor::opt_fundo_Click);
+    on(cbo_fonte, rt::event::Click, &FrmEditor::cbo_fonte_Click);
+    on(cbo_fonte, rt::event::Change, &FrmEditor::cbo_fonte_Change);
+    on(cbo_tamanho, rt::event::Click, &FrmEditor::cbo_tamanho_Click);
+    on(cbo_tamanho, rt::event::Change, &FrmEditor::cbo_tamanho_Change);
+    on(chk_negrito, rt::event::Click, &FrmEditor::chk_negrito_Click);
+    on(chk_italico, rt::event::Click, &FrmEditor::chk_italico_Click);
+    on(chk_sublinhado, rt::event::Click, &FrmEditor::chk_sublinhado_Click);
+    on(opt_letra, rt::event::Click, &FrmEditor::opt_letra_Click);
+    on(opt_fundo, rt::event::Click, &FrmEditor::opt_fundo_Click);
 }
 
 void FrmEditor::cbo_fonte_Click() { txt_editor.setFontName(cbo_fonte.Text()); }

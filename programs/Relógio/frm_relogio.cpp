@@ -8,13 +8,13 @@
 
 FrmRelogio::FrmRelogio() : rt::Form(u"frm_relogio"_qs)
 {
-    on(*this, u"Load"_qs, &FrmRelogio::Form_Load);
-    on(Timer, u"Timer"_qs, &FrmRelogio::Timer_Timer);
-    on(mnu_temponormal, u"Click"_qs, &FrmRelogio::mnu_temponormal_Click);
-    on(mnu_tempocres, u"Click"_qs, &FrmRelogio::mnu_tempocres_Click);
-    on(mnu_zerartempo, u"Click"_qs, &FrmRelogio::mnu_zerartempo_Click);
-    on(mnu_sair, u"Click"_qs, &FrmRelogio::mnu_sair_Click);
-    on(mnu_sobre, u"Click"_qs, &FrmRelogio::mnu_sobre_Click);
+    on(*this, rt::event::Load, &FrmRelogio::Form_Load);
+    on(Timer, rt::event::Timer, &FrmRelogio::Timer_Timer);
+    on(mnu_temponormal, rt::event::Click, &FrmRelogio::mnu_temponormal_Click);
+    on(mnu_tempocres, rt::event::Click, &FrmRelogio::mnu_tempocres_Click);
+    on(mnu_zerartempo, rt::event::Click, &FrmRelogio::mnu_zerartempo_Click);
+    on(mnu_sair, rt::event::Click, &FrmRelogio::mnu_sair_Click);
+    on(mnu_sobre, rt::event::Click, &FrmRelogio::mnu_sobre_Click);
 }
 
 void FrmRelogio::Form_Load()

@@ -5,8 +5,8 @@
 
 FrmSobre::FrmSobre() : rt::Form(u"frm_sobre"_qs)
 {
-    on(*this, u"Load"_qs, &FrmSobre::Form_Load);
-    on(cmd_ok, u"Click"_qs, &FrmSobre::cmd_ok_Click);
+    on(*this, rt::event::Load, &FrmSobre::Form_Load);
+    on(cmd_ok, rt::event::Click, &FrmSobre::cmd_ok_Click);
 }
 
 void FrmSobre::Form_Load()

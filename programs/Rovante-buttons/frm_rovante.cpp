@@ -2,8 +2,8 @@
 
 FrmRovante::FrmRovante() : rt::Form(u"frm_rovante"_qs)
 {
-    on(cmd_cancelar, u"Click"_qs, &FrmRovante::cmd_cancelar_Click);
-    on(cmd_ok, u"Click"_qs, &FrmRovante::cmd_ok_Click);
+    on(cmd_cancelar, rt::event::Click, &FrmRovante::cmd_cancelar_Click);
+    on(cmd_ok, rt::event::Click, &FrmRovante::cmd_ok_Click);
 }
 
 void FrmRovante::cmd_cancelar_Click() { Print(u"Você apertou a tecla Esc"_qs); }

@@ -4,8 +4,8 @@
 
 FrmSaltavo::FrmSaltavo() : rt::Form(u"frm_saltavo"_qs)
 {
-    on(*this, u"KeyPress"_qs, &FrmSaltavo::Form_KeyPress);
-    on(cmd_fechar, u"Click"_qs, &FrmSaltavo::cmd_fechar_Click);
+    on(*this, rt::event::KeyPress, &FrmSaltavo::Form_KeyPress);
+    on(cmd_fechar, rt::event::Click, &FrmSaltavo::cmd_fechar_Click);
 }
 
 // Enter becomes a Tab, delivered once this handler has returned; the Enter itself is dropped.

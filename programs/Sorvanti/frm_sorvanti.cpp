@@ -5,7 +5,7 @@
 
 FrmSorvanti::FrmSorvanti() : rt::Form(u"frm_sorvanti"_qs)
 {
-    on(cmd_execute, u"Click"_qs, &FrmSorvanti::cmd_execute_Click);
+    on(cmd_execute, rt::event::Click, &FrmSorvanti::cmd_execute_Click);
 }
 
 // Each row reads the box afresh; a failing row leaves the rows after it as they were.

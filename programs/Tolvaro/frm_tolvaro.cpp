@@ -5,8 +5,8 @@
 
 FrmTolvaro::FrmTolvaro() : rt::Form(u"frm_tolvaro"_qs)
 {
-    on(msk_data, u"Change"_qs, &FrmTolvaro::msk_data_Change);
-    on(cmd_execute, u"Click"_qs, &FrmTolvaro::cmd_execute_Click);
+    on(msk_data, rt::event::Change, &FrmTolvaro::msk_data_Change);
+    on(cmd_execute, rt::event::Click, &FrmTolvaro::cmd_execute_Click);
 }
 
 // The entry always holds the mask, so it is never empty: the first change enables for good.

@@ -5,13 +5,13 @@
 
 FrmTrampeiro::FrmTrampeiro() : rt::Form(u"frm_trampeiro"_qs)
 {
-    on(*this, u"MouseMove"_qs, &FrmTrampeiro::Form_MouseMove);
-    on(cmd_entradaesaida, u"Click"_qs, &FrmTrampeiro::cmd_entradaesaida_Click);
-    on(cmd_entradaesaida, u"MouseMove"_qs, &FrmTrampeiro::cmd_entradaesaida_MouseMove);
-    on(cmd_entradaesaida, u"MouseUp"_qs, &FrmTrampeiro::cmd_entradaesaida_MouseUp);
-    on(mnu_entrada, u"Click"_qs, &FrmTrampeiro::mnu_entrada_Click);
-    on(mnu_saida, u"Click"_qs, &FrmTrampeiro::mnu_saida_Click);
-    on(mnu_sair, u"Click"_qs, &FrmTrampeiro::mnu_sair_Click);
+    on(*this, rt::event::MouseMove, &FrmTrampeiro::Form_MouseMove);
+    on(cmd_entradaesaida, rt::event::Click, &FrmTrampeiro::cmd_entradaesaida_Click);
+    on(cmd_entradaesaida, rt::event::MouseMove, &FrmTrampeiro::cmd_entradaesaida_MouseMove);
+    on(cmd_entradaesaida, rt::event::MouseUp, &FrmTrampeiro::cmd_entradaesaida_MouseUp);
+    on(mnu_entrada, rt::event::Click, &FrmTrampeiro::mnu_entrada_Click);
+    on(mnu_saida, rt::event::Click, &FrmTrampeiro::mnu_saida_Click);
+    on(mnu_sair, rt::event::Click, &FrmTrampeiro::mnu_sair_Click);
 }
 
 void FrmTrampeiro::Form_MouseMove(short, short, float, float)

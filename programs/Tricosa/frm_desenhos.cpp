@@ -5,11 +5,11 @@
 
 FrmDesenhos::FrmDesenhos() : rt::Form(u"frm_desenhos"_qs)
 {
-    on(Opt_retangulo, u"Click"_qs, &FrmDesenhos::Opt_retangulo_Click);
-    on(Opt_quadrado, u"Click"_qs, &FrmDesenhos::Opt_quadrado_Click);
-    on(opt_circulo, u"Click"_qs, &FrmDesenhos::opt_circulo_Click);
-    on(cmd_desenhar, u"Click"_qs, &FrmDesenhos::cmd_desenhar_Click);
-    on(cmd_sair, u"Click"_qs, &FrmDesenhos::cmd_sair_Click);
+    on(Opt_retangulo, rt::event::Click, &FrmDesenhos::Opt_retangulo_Click);
+    on(Opt_quadrado, rt::event::Click, &FrmDesenhos::Opt_quadrado_Click);
+    on(opt_circulo, rt::event::Click, &FrmDesenhos::opt_circulo_Click);
+    on(cmd_desenhar, rt::event::Click, &FrmDesenhos::cmd_desenhar_Click);
+    on(cmd_sair, rt::event::Click, &FrmDesenhos::cmd_sair_Click);
 }
 
 void FrmDesenhos::Opt_retangulo_Click() { TipoDesenho = Opt_retangulo.Caption(); }

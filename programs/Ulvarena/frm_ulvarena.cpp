@@ -4,11 +4,11 @@
 
 FrmUlvarena::FrmUlvarena() : rt::Form(u"frm_ulvarena"_qs)
 {
-    on(txt_nome, u"Change"_qs, &FrmUlvarena::txt_nome_Change);
-    on(opt_masculino, u"Click"_qs, &FrmUlvarena::opt_masculino_Click);
-    on(opt_feminino, u"Click"_qs, &FrmUlvarena::opt_feminino_Click);
-    on(cmd_ok, u"Click"_qs, &FrmUlvarena::cmd_ok_Click);
-    on(cmd_cancelar, u"Click"_qs, &FrmUlvarena::cmd_cancelar_Click);
+    on(txt_nome, rt::event::Change, &FrmUlvarena::txt_nome_Change);
+    on(opt_masculino, rt::event::Click, &FrmUlvarena::opt_masculino_Click);
+    on(opt_feminino, rt::event::Click, &FrmUlvarena::opt_feminino_Click);
+    on(cmd_ok, rt::event::Click, &FrmUlvarena::cmd_ok_Click);
+    on(cmd_cancelar, rt::event::Click, &FrmUlvarena::cmd_cancelar_Click);
 }
 
 // Only an empty name disables the sex; a name of blanks still counts as a name.

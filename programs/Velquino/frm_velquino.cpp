@@ -2,11 +2,11 @@
 
 FrmVelquino::FrmVelquino() : rt::Form(u"frm_velquino"_qs)
 {
-    on(cmd_corletra, u"Click"_qs, &FrmVelquino::cmd_corletra_Click);
-    on(cmd_fonteletra, u"Click"_qs, &FrmVelquino::cmd_fonteletra_Click);
-    on(cmd_abrir, u"Click"_qs, &FrmVelquino::cmd_abrir_Click);
-    on(opt_salvar, u"Click"_qs, &FrmVelquino::opt_salvar_Click);
-    on(cmd_imprimir, u"Click"_qs, &FrmVelquino::cmd_imprimir_Click);
+    on(cmd_corletra, rt::event::Click, &FrmVelquino::cmd_corletra_Click);
+    on(cmd_fonteletra, rt::event::Click, &FrmVelquino::cmd_fonteletra_Click);
+    on(cmd_abrir, rt::event::Click, &FrmVelquino::cmd_abrir_Click);
+    on(opt_salvar, rt::event::Click, &FrmVelquino::opt_salvar_Click);
+    on(cmd_imprimir, rt::event::Click, &FrmVelquino::cmd_imprimir_Click);
 }
 
 // Whatever closed the dialog, the label takes the colour the control then holds.

@@ -5,9 +5,9 @@
 
 FrmDatahora::FrmDatahora() : rt::Form(u"frm_datahora"_qs)
 {
-    on(txt_datacompra, u"Change"_qs, &FrmDatahora::txt_datacompra_Change);
-    on(txt_diasprazo, u"Change"_qs, &FrmDatahora::txt_diasprazo_Change);
-    on(cmd_calcule, u"Click"_qs, &FrmDatahora::cmd_calcule_Click);
+    on(txt_datacompra, rt::event::Change, &FrmDatahora::txt_datacompra_Change);
+    on(txt_diasprazo, rt::event::Change, &FrmDatahora::txt_diasprazo_Change);
+    on(cmd_calcule, rt::event::Click, &FrmDatahora::cmd_calcule_Click);
 }
 
 // Once opened, the days box and the button stay open whatever the boxes hold.

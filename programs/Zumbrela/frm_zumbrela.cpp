@@ -5,12 +5,12 @@
 
 FrmZumbrela::FrmZumbrela() : rt::Form(u"frm_zumbrela"_qs)
 {
-    on(mnu_criarbuffer, u"Click"_qs, &FrmZumbrela::mnu_criarbuffer_Click);
-    on(mnu_apagarbuffer, u"Click"_qs, &FrmZumbrela::mnu_apagarbuffer_Click);
-    on(mnu_sair, u"Click"_qs, &FrmZumbrela::mnu_sair_Click);
-    on(mnu_copiar, u"Click"_qs, &FrmZumbrela::mnu_copiar_Click);
-    on(mnu_cortar, u"Click"_qs, &FrmZumbrela::mnu_cortar_Click);
-    on(mnu_colar, u"Click"_qs, &FrmZumbrela::mnu_colar_Click);
+    on(mnu_criarbuffer, rt::event::Click, &FrmZumbrela::mnu_criarbuffer_Click);
+    on(mnu_apagarbuffer, rt::event::Click, &FrmZumbrela::mnu_apagarbuffer_Click);
+    on(mnu_sair, rt::event::Click, &FrmZumbrela::mnu_sair_Click);
+    on(mnu_copiar, rt::event::Click, &FrmZumbrela::mnu_copiar_Click);
+    on(mnu_cortar, rt::event::Click, &FrmZumbrela::mnu_cortar_Click);
+    on(mnu_colar, rt::event::Click, &FrmZumbrela::mnu_colar_Click);
 }
 
 void FrmZumbrela::mnu_criarbuffer_Click()

@@ -136,17 +136,6 @@ public:
         }
     }
 
-    // Binding by the event's name: goes once every program names its events by constant.
-    template <class F, class... A> void on(Control& control, const QString& event, void (F::*method)(A...))
-    {
-        control.bind(event, adapt(static_cast<F*>(this), method, control.isArrayElement(), control.Name()));
-    }
-    template <class F, class... A>
-    void on(ControlArrayBase& array, const QString& event, void (F::*method)(A...))
-    {
-        array.bindAll(event, adapt(static_cast<F*>(this), method, true, array.name()));
-    }
-
     // Runs Load; the runtime calls it once, right after construction.
     void load();
     bool isLoaded() const { return loaded_; }
@@ -261,48 +250,6 @@ private:
     // The desktop's colours changed: every system colour of the form and its controls is read
     // again.
     void desktopColoursChanged();
-
-    template <class F, class... A>
-    static Handler adapt(F* self, void (F::*m)(A...), bool array, const QString& name)
-    {
-        using Args = std::tuple<A...>;
-        constexpr std::size_t n = sizeof...(A);
-        constexpr bool indexed = [] {
-            if constexpr (n == 0)
-                return false;
-            else
-                return std::is_same_v<std::tuple_element_t<0, Args>, short>;
-        }();
-        // Mouse events without an index take (short button, short shift, float x, float y).
-        constexpr bool mouse = n == 4;
-        if ((indexed && !mouse) != array)
-            throw std::logic_error(
-                QStringLiteral("the handler of %1 must %2 take the index first")
-                    .arg(name, array ? QString() : QStringLiteral("not"))
-                    .toStdString());
-        return [self, m](EventArgs& e) {
-            if constexpr (std::is_same_v<Args, std::tuple<>>)
-                (self->*m)();
-            else if constexpr (std::is_same_v<Args, std::tuple<short>>)
-                (self->*m)(e.index);
-            else if constexpr (std::is_same_v<Args, std::tuple<short&>>)
-                (self->*m)(e.code);
-            else if constexpr (std::is_same_v<Args, std::tuple<short, short&>>)
-                (self->*m)(e.index, e.code);
-            else if constexpr (std::is_same_v<Args, std::tuple<short&, short>>)
-                (self->*m)(e.code, e.shift);
-            else if constexpr (std::is_same_v<Args, std::tuple<short, short&, short>>)
-                (self->*m)(e.index, e.code, e.shift);
-            else if constexpr (std::is_same_v<Args, std::tuple<const QString&, short>>)
-                (self->*m)(e.text, e.code);
-            else if constexpr (std::is_same_v<Args, std::tuple<short, short, float, float>>)
-                (self->*m)(e.button, e.shift, e.x, e.y);
-            else if constexpr (std::is_same_v<Args, std::tuple<short, short, short, float, float>>)
-                (self->*m)(e.index, e.button, e.shift, e.x, e.y);
-            else
-                static_assert(sizeof(F) == 0, "unsupported handler signature");
-        };
-    }
 
     QString descriptionName_;
     FormWindow* window_ = nullptr;
