@@ -1,7 +1,4 @@
-# The accessibility walk of a program's startup window, built for every program.
-set(FORM_PROGRAM_ACCESSIBILITY_TEST ${CMAKE_CURRENT_LIST_DIR}/../tests/accessibility/startup_window.cpp)
-
-# form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...> [TESTS <cpp...>]
+# form_program(TARGET <ascii name> NAME <deliverable name> FORMS <json...> SOURCES <cpp/h...>
 #              [STORM_ANSWERS <text|text...>])
 #
 # Builds one deliverable: a library with its forms (descriptions embedded) and handlers, an
@@ -9,7 +6,7 @@ set(FORM_PROGRAM_ACCESSIBILITY_TEST ${CMAKE_CURRENT_LIST_DIR}/../tests/accessibi
 # input, and its install with a desktop entry (title and comment from programs/catalog.tsv).
 include(GNUInstallDirs)
 function(form_program)
-  cmake_parse_arguments(P "" "TARGET;NAME;STORM_ANSWERS" "FORMS;SOURCES;TESTS" ${ARGN})
+  cmake_parse_arguments(P "" "TARGET;NAME;STORM_ANSWERS" "FORMS;SOURCES" ${ARGN})
   set(lib prog_${P_TARGET})
   add_library(${lib} STATIC ${P_SOURCES})
   target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -39,15 +36,6 @@ function(form_program)
   endforeach()
   add_test(NAME "${P_NAME}.descriptions" COMMAND rt_check_forms ${forms_abs})
 
-  # Compiled once; each program links it with its own project.
-  if(NOT TARGET form_accessibility_walk)
-    add_library(form_accessibility_walk OBJECT ${FORM_PROGRAM_ACCESSIBILITY_TEST})
-    target_link_libraries(form_accessibility_walk PRIVATE rt_testing)
-  endif()
-  add_executable(accessibility_${P_TARGET} $<TARGET_OBJECTS:form_accessibility_walk>)
-  target_link_libraries(accessibility_${P_TARGET} PRIVATE ${lib} rt_testing)
-  add_test(NAME "${P_NAME}.accessibility" COMMAND accessibility_${P_TARGET})
-  set_tests_properties("${P_NAME}.accessibility" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=pt_BR.UTF-8" TIMEOUT 120)
   # The storm: random real keys and clicks, every box answered; short here, long by hand.
   set(storm_main ${CMAKE_CURRENT_BINARY_DIR}/storm_main.cpp)
   file(WRITE ${storm_main}.in
@@ -70,8 +58,8 @@ function(form_program)
   forms_install_program(${P_TARGET})
   forms_desktop_entry(${P_TARGET} "${P_NAME}" ${desktop_id})
 
-  set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS "${P_NAME}")
-  set_property(GLOBAL PROPERTY FORM_PROGRAM_LIB_${P_TARGET} ${lib})
+  # For the tests made for every program (tests/accessibility).
+  set_property(GLOBAL APPEND PROPERTY FORM_PROGRAMS ${P_TARGET})
 endfunction()
 
 # form_program_test(TARGET <ascii program target> NAME <deliverable name> SOURCES <cpp...>)

@@ -1,5 +1,5 @@
-// Built once for every program by form_program(): starts the program and reads each window it
-// shows through the accessibility interface, as a screen reader does.
+// Built once, linked with every program (CMakeLists.txt here): starts the program and reads each
+// window it shows through the accessibility interface, as a screen reader does.
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/command_button.h"
