@@ -24,7 +24,7 @@ void FrmBrastelo::txt_nomeconjuge_LostFocus()
 {
     if (txt_nomeconjuge.Text() != u""_qs)
         return;
-    rt::MsgBox(u"Preenchimento Obrigatório"_qs, 0);
+    rt::MsgBox(u"Preenchimento Obrigatório"_qs, rt::ButtonsOK);
     txt_nomeconjuge.SetFocus();
 }
 

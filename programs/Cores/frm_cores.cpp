@@ -1,5 +1,7 @@
 #include "frm_cores.h"
 
+#include "forms/units.h"
+
 FrmCores::FrmCores() : rt::Form(u"frm_cores"_qs)
 {
     on(opt_cor, rt::event::Click, &FrmCores::opt_cor_Click);
@@ -8,12 +10,12 @@ FrmCores::FrmCores() : rt::Form(u"frm_cores"_qs)
 void FrmCores::opt_cor_Click(short Index)
 {
     switch (Index) {
-    case 0: lbl_cores.setBackColor(0x00FFFFFF); break; // white
-    case 1: lbl_cores.setBackColor(0x00000000); break; // black
-    case 2: lbl_cores.setBackColor(0x00FF0000); break; // blue
-    case 3: lbl_cores.setBackColor(0x0000FF00); break; // green
-    case 4: lbl_cores.setBackColor(0x0000FFFF); break; // yellow
-    case 5: lbl_cores.setBackColor(0x000000FF); break; // red
+    case 0: lbl_cores.setBackColor(rt::ColourWhite); break;
+    case 1: lbl_cores.setBackColor(rt::ColourBlack); break;
+    case 2: lbl_cores.setBackColor(rt::ColourBlue); break;
+    case 3: lbl_cores.setBackColor(rt::ColourGreen); break;
+    case 4: lbl_cores.setBackColor(rt::ColourYellow); break;
+    case 5: lbl_cores.setBackColor(rt::ColourRed); break;
     default: break;
     }
 }

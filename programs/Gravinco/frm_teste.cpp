@@ -24,19 +24,21 @@ void FrmTeste::Form_Load()
         // The number is compared through its plain decimal text, the one the setting hashes. A
         // setting that is no hash fails the condition, which goes on into the refusal.
         if (rt::ResumeNextCondition([&] { return !rt::verifyPassword(Tag(), rt::toText(double(senha))); })) {
-            resp = static_cast<short>(
-                rt::MsgBox(u"A senha digitada é inválida, deseja digitá-la novamente?"_qs, 52, u"Acesso Restrito"_qs));
+            resp = static_cast<short>(rt::MsgBox(u"A senha digitada é inválida, deseja digitá-la novamente?"_qs,
+                                                 rt::ButtonsYesNo + rt::IconExclamation, u"Acesso Restrito"_qs));
             if (resp == rt::AnswerYes)
                 continue;
             rt::End();
         }
-        rt::MsgBox(u"A senha digitada está correta! Seja bem-vindo ao nosso programa!"_qs, 64, u"Acesso Garantido"_qs);
+        rt::MsgBox(u"A senha digitada está correta! Seja bem-vindo ao nosso programa!"_qs,
+                   rt::ButtonsOK + rt::IconInformation, u"Acesso Garantido"_qs);
         return;
     }
 }
 
 void FrmTeste::cmd_Sair_Click()
 {
-    rt::MsgBox(u"Obrigado por acessar nosso programa experimental de senha!"_qs, 64, u"Agradecimentos"_qs);
+    rt::MsgBox(u"Obrigado por acessar nosso programa experimental de senha!"_qs,
+               rt::ButtonsOK + rt::IconInformation, u"Agradecimentos"_qs);
     rt::End();
 }

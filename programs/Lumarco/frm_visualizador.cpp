@@ -20,7 +20,7 @@ void FrmVisualizador::drv_drive_Change()
                     [&] {
                         rt::MsgBox(u"Ocorreu o seguinte erro: "_qs + rt::toText(rt::Err().Number) + u" - "_qs +
                                        rt::Err().Description,
-                                   0);
+                                   rt::ButtonsOK);
                     });
 }
 

@@ -13,8 +13,8 @@ FrmPai::FrmPai() : rt::MDIForm(u"frm_pai"_qs)
 
 void FrmPai::mnu_novoarquivo_Click() { rt::Application::newInstance<FrmFilho>().Show(); }
 
-void FrmPai::mnu_horizontal_Click() { Arrange(1); }
+void FrmPai::mnu_horizontal_Click() { Arrange(TileHorizontal); }
 
-void FrmPai::mnu_vertical_Click() { Arrange(2); }
+void FrmPai::mnu_vertical_Click() { Arrange(TileVertical); }
 
-void FrmPai::mnu_cascata_Click() { Arrange(0); }
+void FrmPai::mnu_cascata_Click() { Arrange(Cascade); }

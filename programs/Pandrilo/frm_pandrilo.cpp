@@ -16,10 +16,10 @@ void FrmPandrilo::cmd_corletra_Click()
     lbl_teste.setForeColor(static_cast<quint32>(cdi_dialogo.Color()));
 }
 
-// Flag 1: the screen fonts. The font is copied one property at a time.
+// The screen fonts. The font is copied one property at a time.
 void FrmPandrilo::cmd_fonteletra_Click()
 {
-    cdi_dialogo.setFlags(1);
+    cdi_dialogo.setFlags(rt::StandardDialog::ScreenFonts);
     cdi_dialogo.ShowFont();
     lbl_teste.setFontBold(cdi_dialogo.FontBold());
     lbl_teste.setFontItalic(cdi_dialogo.FontItalic());

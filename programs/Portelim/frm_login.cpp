@@ -15,10 +15,11 @@ void FrmLogin::cmd_ok_Click()
     // password against its hash.
     int resposta;
     if (rt::passwordMatches(txt_senha.Tag(), txt_senha.Text()) && txt_usuario.Text() == txt_usuario.Tag())
-        resposta = rt::MsgBox(u"Os dados estão corretos. Seja Bem-Vindo!!!"_qs, 64, u"Bem-Vindo"_qs);
+        resposta = rt::MsgBox(u"Os dados estão corretos. Seja Bem-Vindo!!!"_qs,
+                              rt::ButtonsOK + rt::IconInformation, u"Bem-Vindo"_qs);
     else
-        resposta = rt::MsgBox(u"Os dados não estão corretos! Deseja digitá-los novamente?"_qs, 20,
-                              u"Dados inválidos"_qs);
+        resposta = rt::MsgBox(u"Os dados não estão corretos! Deseja digitá-los novamente?"_qs,
+                              rt::ButtonsYesNo + rt::IconStop, u"Dados inválidos"_qs);
     txt_usuario.setText(u""_qs);
     txt_senha.setText(u""_qs);
     if (resposta != rt::AnswerYes)

@@ -1,10 +1,6 @@
 #include "frm_crivelta.h"
 
-namespace {
-constexpr short enterKey = 13;
-constexpr quint32 red = 0x000000FF;
-constexpr quint32 blue = 0x00FF0000;
-} // namespace
+#include "forms/units.h"
 
 FrmCrivelta::FrmCrivelta() : rt::Form(u"frm_crivelta"_qs)
 {
@@ -15,18 +11,18 @@ FrmCrivelta::FrmCrivelta() : rt::Form(u"frm_crivelta"_qs)
 // The key code, not a character: Shift, Ctrl and the keypad's Enter all count.
 void FrmCrivelta::Form_KeyDown(short& KeyCode, short /*Shift*/)
 {
-    if (KeyCode == enterKey) {
-        lbl_mensagem.setForeColor(red);
-        lbl_mensagem.setBackColor(blue);
-        setBackColor(blue);
+    if (KeyCode == rt::KeyEnter) {
+        lbl_mensagem.setForeColor(rt::ColourRed);
+        lbl_mensagem.setBackColor(rt::ColourBlue);
+        setBackColor(rt::ColourBlue);
     }
 }
 
 void FrmCrivelta::Form_KeyUp(short& KeyCode, short /*Shift*/)
 {
-    if (KeyCode == enterKey) {
-        lbl_mensagem.setForeColor(blue);
-        lbl_mensagem.setBackColor(red);
-        setBackColor(red);
+    if (KeyCode == rt::KeyEnter) {
+        lbl_mensagem.setForeColor(rt::ColourBlue);
+        lbl_mensagem.setBackColor(rt::ColourRed);
+        setBackColor(rt::ColourRed);
     }
 }

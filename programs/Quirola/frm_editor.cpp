@@ -1,5 +1,6 @@
 #include "frm_editor.h"
 
+#include "forms/units.h"
 #include "values/conversions.h"
 
 namespace {
@@ -7,11 +8,11 @@ namespace {
 bool colourOf(short index, quint32& colour)
 {
     switch (index) {
-    case 0: colour = 0x00000000; return true; // black
-    case 1: colour = 0x00FFFFFF; return true; // white
-    case 2: colour = 0x0000FFFF; return true; // yellow
-    case 3: colour = 0x0000FF00; return true; // green
-    case 4: colour = 0x00FF0000; return true; // blue
+    case 0: colour = rt::ColourBlack; return true;
+    case 1: colour = rt::ColourWhite; return true;
+    case 2: colour = rt::ColourYellow; return true;
+    case 3: colour = rt::ColourGreen; return true;
+    case 4: colour = rt::ColourBlue; return true;
     default: return false;
     }
 }
@@ -39,11 +40,17 @@ void FrmEditor::cbo_tamanho_Click() { txt_editor.setFontSize(rt::toSingle(cbo_ta
 
 void FrmEditor::cbo_tamanho_Change() { txt_editor.setFontSize(rt::toSingle(cbo_tamanho.Text())); }
 
-void FrmEditor::chk_negrito_Click() { txt_editor.setFontBold(chk_negrito.Value() == 1); }
+void FrmEditor::chk_negrito_Click() { txt_editor.setFontBold(chk_negrito.Value() == rt::CheckBox::Checked); }
 
-void FrmEditor::chk_italico_Click() { txt_editor.setFontItalic(chk_italico.Value() == 1); }
+void FrmEditor::chk_italico_Click()
+{
+    txt_editor.setFontItalic(chk_italico.Value() == rt::CheckBox::Checked);
+}
 
-void FrmEditor::chk_sublinhado_Click() { txt_editor.setFontUnderline(chk_sublinhado.Value() == 1); }
+void FrmEditor::chk_sublinhado_Click()
+{
+    txt_editor.setFontUnderline(chk_sublinhado.Value() == rt::CheckBox::Checked);
+}
 
 void FrmEditor::opt_letra_Click(short Index)
 {

@@ -7,8 +7,8 @@ FrmRovante::FrmRovante() : rt::Form(u"frm_rovante"_qs)
 
 void FrmRovante::Form_KeyPress(short& KeyAscii)
 {
-    if (KeyAscii == 13)
+    if (KeyAscii == rt::KeyEnter)
         Print(u"Você apertou a tecla Enter"_qs);
-    if (KeyAscii == 27)
+    if (KeyAscii == rt::KeyEsc)
         Print(u"Você apertou a tecla Esc"_qs);
 }

@@ -11,7 +11,7 @@ FrmSaltavo::FrmSaltavo() : rt::Form(u"frm_saltavo"_qs)
 // Enter becomes a Tab, delivered once this handler has returned; the Enter itself is dropped.
 void FrmSaltavo::Form_KeyPress(short& KeyAscii)
 {
-    if (KeyAscii == 13) {
+    if (KeyAscii == rt::KeyEnter) {
         rt::SendKeys(u"{TAB}"_qs);
         KeyAscii = 0;
     }

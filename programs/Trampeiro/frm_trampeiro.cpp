@@ -30,12 +30,18 @@ void FrmTrampeiro::cmd_entradaesaida_MouseMove(short, short, float, float)
 
 void FrmTrampeiro::cmd_entradaesaida_MouseUp(short Button, short, float, float)
 {
-    if (Button == 2)
+    if (Button == rt::RightButton)
         PopupMenu(mnu_lancamento);
 }
 
-void FrmTrampeiro::mnu_entrada_Click() { rt::MsgBox(u"Menu Lançamento de Entrada de Mercadoria Acionado"_qs, 0); }
+void FrmTrampeiro::mnu_entrada_Click()
+{
+    rt::MsgBox(u"Menu Lançamento de Entrada de Mercadoria Acionado"_qs, rt::ButtonsOK);
+}
 
-void FrmTrampeiro::mnu_saida_Click() { rt::MsgBox(u"Menu Lançamento de Saída de Mercadoria Acionado"_qs, 0); }
+void FrmTrampeiro::mnu_saida_Click()
+{
+    rt::MsgBox(u"Menu Lançamento de Saída de Mercadoria Acionado"_qs, rt::ButtonsOK);
+}
 
 void FrmTrampeiro::mnu_sair_Click() { rt::End(); }

@@ -21,15 +21,15 @@ void FrmDesenhos::opt_circulo_Click() { TipoDesenho = opt_circulo.Caption(); }
 void FrmDesenhos::cmd_desenhar_Click()
 {
     if (TipoDesenho == u"") {
-        rt::MsgBox(u"Selecione uma forma!"_qs, 0);
+        rt::MsgBox(u"Selecione uma forma!"_qs, rt::ButtonsOK);
         return;
     }
     if (TipoDesenho == u"Retângulo")
-        Shp_forma.setShape(0);
+        Shp_forma.setShape(rt::ShapeControl::Rectangle);
     else if (TipoDesenho == u"Quadrado")
-        Shp_forma.setShape(1);
+        Shp_forma.setShape(rt::ShapeControl::Square);
     else if (TipoDesenho == u"Círculo")
-        Shp_forma.setShape(3);
+        Shp_forma.setShape(rt::ShapeControl::Circle);
 }
 
 void FrmDesenhos::cmd_sair_Click() { rt::End(); }

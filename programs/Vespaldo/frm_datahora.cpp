@@ -29,7 +29,7 @@ void FrmDatahora::cmd_calcule_Click()
     const double dias = rt::toDate(diasPrazo);
     const double compra = rt::toDate(dataCompra);
     double diaPagamento = rt::toDate(compra + dias);
-    if (rt::weekday(diaPagamento) == 1)
+    if (rt::weekday(diaPagamento) == rt::Sunday)
         diaPagamento = rt::toDate(diaPagamento + 1);
     lbl_diapagamento.setCaption(rt::dateToText(diaPagamento));
 }

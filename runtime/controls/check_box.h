@@ -12,6 +12,8 @@ namespace rt {
 class CheckBox : public Control
 {
 public:
+    enum : int { Unchecked = 0, Checked = 1, Greyed = 2 };
+
     CheckBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
     static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,

@@ -29,6 +29,11 @@ struct KindColours
 inline constexpr KindColours captionColours{SystemColour::ButtonFace, SystemColour::ButtonText};
 // Where the user types or chooses: the window background and its text.
 inline constexpr KindColours fieldColours{SystemColour::WindowBackground, SystemColour::WindowText};
+// Codes of the keys a handler most often looks for: the same as character (KeyPress) and as key
+// code (KeyDown, KeyUp).
+enum : short { KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27 };
+// Buttons as the mouse events hand them, summed when several are down.
+enum MouseButton : short { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
 // A control of a form: owns its Qt widget (if it has one) and exposes the properties and
 // events of its kind in the units of the descriptions (twips, colour values, truth values).

@@ -224,7 +224,7 @@ void MDIForm::Arrange(int arrangement)
     const QRect area = area_->viewport()->rect();
     const int n = static_cast<int>(frames.size());
     switch (arrangement) {
-    case 0: {
+    case Cascade: {
         QMdiSubWindow* active = area_->currentSubWindow();
         if (auto it = std::find(frames.begin(), frames.end(), active); it != frames.end())
             std::rotate(it, it + 1, frames.end());
@@ -241,11 +241,11 @@ void MDIForm::Arrange(int arrangement)
             area_->setActiveSubWindow(active);
         break;
     }
-    case 1:
-    case 2:
+    case TileHorizontal:
+    case TileVertical:
         for (int i = 0; i < n; ++i) {
             QRect r;
-            if (arrangement == 1) {
+            if (arrangement == TileHorizontal) {
                 const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
                 r = QRect(0, top, area.width(), bottom - top);
             } else {

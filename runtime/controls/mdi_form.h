@@ -24,9 +24,10 @@ public:
     ~MDIForm() override;
 
     void Unload() override;
-    // 0 cascade: each child offset down and right from the one before, the active one in front;
-    // 1 one above the other, each as wide as the client area; 2 side by side, each as tall as it.
-    // Minimised children stay where they are.
+    // Cascade (0): each child offset down and right from the one before, the active one in front;
+    // TileHorizontal (1): one above the other, each as wide as the client area; TileVertical (2):
+    // side by side, each as tall as it. Minimised children stay where they are.
+    enum Arrangement : int { Cascade = 0, TileHorizontal = 1, TileVertical = 2 };
     void Arrange(int arrangement);
     // The open children, in the order they were opened.
     std::vector<Form*> childForms() const;

@@ -40,8 +40,9 @@ const char* eventName(QEvent::Type type)
 
 short mouseButtonsOf(Qt::MouseButtons b)
 {
-    return static_cast<short>(((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) |
-                              ((b & Qt::MiddleButton) ? 4 : 0));
+    return static_cast<short>(((b & Qt::LeftButton) ? LeftButton : 0) |
+                              ((b & Qt::RightButton) ? RightButton : 0) |
+                              ((b & Qt::MiddleButton) ? MiddleButton : 0));
 }
 
 void MouseRouter::install()

@@ -5,7 +5,7 @@
 
 namespace rt {
 
-// Buttons as the mouse events hand them: 1 left, 2 right, 4 middle, summed.
+// Buttons as the mouse events hand them (MouseButton), summed.
 short mouseButtonsOf(Qt::MouseButtons buttons);
 
 // Raises MouseDown, MouseMove and MouseUp of the control under the pointer (or of the one that

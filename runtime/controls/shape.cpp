@@ -83,20 +83,21 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     const ShapeControl& s = *owner_;
     const int w = width(), h = height();
     QRectF box(0, 0, w, h);
-    const bool squared = s.shape_ == 1 || s.shape_ == 3 || s.shape_ == 5;
+    const bool squared = s.shape_ == ShapeControl::Square || s.shape_ == ShapeControl::Circle ||
+                         s.shape_ == ShapeControl::RoundedSquare;
     if (squared) {
         const int side = std::min(w, h);
         box = QRectF((w - side) / 2, (h - side) / 2, side, side);
     }
-    const bool curved = s.shape_ >= 2;
+    const bool curved = s.shape_ >= ShapeControl::Oval;
     // The outline lies inside the box: the pen runs half its width in from the edge.
     const bool outlined = s.borderStyle_ != 0;
     const double pen = outlined ? std::min<double>(s.borderWidth_, std::min(box.width(), box.height()) / 2) : 0;
     const QRectF path = box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     QPainterPath figure;
-    if (s.shape_ == 2 || s.shape_ == 3) {
+    if (s.shape_ == ShapeControl::Oval || s.shape_ == ShapeControl::Circle) {
         figure.addEllipse(path);
-    } else if (s.shape_ == 4 || s.shape_ == 5) {
+    } else if (s.shape_ == ShapeControl::RoundedRectangle || s.shape_ == ShapeControl::RoundedSquare) {
         const double radius = std::min(path.width(), path.height()) / 6;
         figure.addRoundedRect(path, radius, radius);
     } else {

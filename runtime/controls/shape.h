@@ -5,13 +5,17 @@
 namespace rt {
 
 // The kind "Shape": a figure drawn in its box, an outline in BorderColor, BorderWidth pixels
-// wide, over a transparent interior unless FillStyle or BackStyle say otherwise. Shape 0
-// rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square; the square
-// figures and the circle take the box's smaller side, centred. It takes neither the focus
-// nor the mouse. (Named ShapeControl because its figure property is `Shape`.)
+// wide, over a transparent interior unless FillStyle or BackStyle say otherwise (Figure); the
+// square figures and the circle take the box's smaller side, centred. It takes neither the
+// focus nor the mouse. (Named ShapeControl because its figure property is `Shape`.)
 class ShapeControl : public Control
 {
 public:
+    // The values of Shape.
+    enum Figure : int {
+        Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5
+    };
+
     ShapeControl(Form* form, const ObjectDescription& description, QWidget* parent);
 
     int Shape() const { return shape_; }

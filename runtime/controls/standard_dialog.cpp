@@ -155,9 +155,9 @@ void StandardDialog::showFileDialog(bool save)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Only a name is chosen: an open dialog takes any name, a save dialog replaces silently
-    // unless flag 2 asks first.
+    // unless OverwritePrompt asks first.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && (flags_ & 2)));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && (flags_ & OverwritePrompt)));
     if (!dialogTitle_.isEmpty())
         dialog.setWindowTitle(dialogTitle_);
     QStringList filters;

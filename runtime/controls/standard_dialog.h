@@ -35,8 +35,9 @@ public:
     // A colour value &H00BBGGRR&.
     qint32 Color() const { return color_; }
     void setColor(qint32 colour) { color_ = colour; }
-    // Options of the next dialogs. 1 (screen fonts) and 2 (printer fonts) list the fonts of the
-    // screen, the only ones there are; in a save dialog 2 asks before a file is replaced.
+    // Options of the next dialogs. ScreenFonts and PrinterFonts list the fonts of the screen,
+    // the only ones there are; in a save dialog OverwritePrompt asks before a file is replaced.
+    enum : qint32 { ScreenFonts = 1, PrinterFonts = 2, OverwritePrompt = 2 };
     qint32 Flags() const { return flags_; }
     void setFlags(qint32 flags) { flags_ = flags; }
 

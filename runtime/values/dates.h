@@ -13,6 +13,7 @@ double time(); // current time of day, date part 0
 
 double dateSerial(int year, int month, int day); // month and day roll over; overflow (6) outside years 100..9999
 double timeSerial(int hour, int minute, int second);
+enum Weekday : int { Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 int weekday(double date); // Sunday = 1; overflow (6) outside the date range
 
 int year(double date);
