@@ -7,7 +7,7 @@
 namespace rt {
 namespace {
 using namespace Qt::Literals::StringLiterals;
-using T = PropertyType;
+using enum PropertyType;
 
 struct Property
 {
@@ -17,101 +17,91 @@ struct Property
 using Group = std::span<const Property>;
 
 // Constant tables, not built at start: every description is checked against them.
-constexpr Property common[] = {
-    {"Left"_L1, T::Integer},     {"Top"_L1, T::Integer},   {"Width"_L1, T::Integer},
-    {"Height"_L1, T::Integer},   {"Enabled"_L1, T::Truth}, {"Visible"_L1, T::Truth},
-    {"TabIndex"_L1, T::Integer}, {"Tag"_L1, T::Text},      {"ToolTipText"_L1, T::Text}};
-constexpr Property colours[] = {
-    {"BackColor"_L1, T::Colour}, {"ForeColor"_L1, T::Colour}, {"Font"_L1, T::Font}};
-constexpr Property focusable[] = {{"TabStop"_L1, T::Truth}};
-constexpr Property caption[] = {{"Caption"_L1, T::Text}};
+constexpr Property common[] = {{"Left"_L1, Integer},     {"Top"_L1, Integer},   {"Width"_L1, Integer},
+                               {"Height"_L1, Integer},   {"Enabled"_L1, Truth}, {"Visible"_L1, Truth},
+                               {"TabIndex"_L1, Integer}, {"Tag"_L1, Text},      {"ToolTipText"_L1, Text}};
+constexpr Property colours[] = {{"BackColor"_L1, Colour}, {"ForeColor"_L1, Colour}, {"Font"_L1, Font}};
+constexpr Property focusable[] = {{"TabStop"_L1, Truth}};
+constexpr Property caption[] = {{"Caption"_L1, Text}};
 
-constexpr Property form[] = {{"FillColor"_L1, T::Colour},
-                             {"Left"_L1, T::Integer},
-                             {"Top"_L1, T::Integer},
-                             {"Width"_L1, T::Integer},
-                             {"Height"_L1, T::Integer},
-                             {"Enabled"_L1, T::Truth},
-                             {"Visible"_L1, T::Truth},
-                             {"Tag"_L1, T::Text},
-                             {"BorderStyle"_L1, T::Integer},
-                             {"MaxButton"_L1, T::Truth},
-                             {"MinButton"_L1, T::Truth},
-                             {"ControlBox"_L1, T::Truth},
-                             {"StartUpPosition"_L1, T::Integer},
-                             {"KeyPreview"_L1, T::Truth},
-                             {"AutoRedraw"_L1, T::Truth},
-                             {"DrawStyle"_L1, T::Integer},
-                             {"WindowState"_L1, T::Integer},
-                             {"ScaleMode"_L1, T::Integer},
-                             {"MDIChild"_L1, T::Truth},
-                             {"ShowInTaskbar"_L1, T::Truth},
-                             {"Picture"_L1, T::Text}};
-constexpr Property label[] = {{"AutoSize"_L1, T::Truth},    {"Alignment"_L1, T::Integer},
-                              {"BackStyle"_L1, T::Integer}, {"BorderStyle"_L1, T::Integer},
-                              {"WordWrap"_L1, T::Truth},    {"UseMnemonic"_L1, T::Truth},
-                              {"DragMode"_L1, T::Integer}};
-constexpr Property commandButton[] = {{"Style"_L1, T::Integer},
-                                      {"MaskColor"_L1, T::Colour},
-                                      {"Default"_L1, T::Truth},
-                                      {"Cancel"_L1, T::Truth},
-                                      {"Picture"_L1, T::Text}};
-constexpr Property menu[] = {{"Caption"_L1, T::Text},    {"Checked"_L1, T::Truth}, {"Enabled"_L1, T::Truth},
-                             {"Visible"_L1, T::Truth},   {"Shortcut"_L1, T::Text}, {"Tag"_L1, T::Text},
-                             {"WindowList"_L1, T::Truth}};
-constexpr Property timer[] = {{"Interval"_L1, T::Integer},
-                              {"Enabled"_L1, T::Truth},
-                              {"Tag"_L1, T::Text},
-                              {"Left"_L1, T::Integer},
-                              {"Top"_L1, T::Integer}};
-constexpr Property image[] = {
-    {"Stretch"_L1, T::Truth}, {"BorderStyle"_L1, T::Integer}, {"Picture"_L1, T::Text}};
-constexpr Property textBox[] = {{"Text"_L1, T::Text},          {"MaxLength"_L1, T::Integer},
-                                {"PasswordChar"_L1, T::Text},  {"MultiLine"_L1, T::Truth},
-                                {"ScrollBars"_L1, T::Integer}, {"Locked"_L1, T::Truth},
-                                {"Alignment"_L1, T::Integer},  {"BorderStyle"_L1, T::Integer}};
-constexpr Property optionButton[] = {
-    {"Value"_L1, T::Truth}, {"Style"_L1, T::Integer}, {"Alignment"_L1, T::Integer}};
-constexpr Property checkBox[] = {
-    {"Value"_L1, T::Integer}, {"Style"_L1, T::Integer}, {"Alignment"_L1, T::Integer}};
-constexpr Property frame[] = {{"BorderStyle"_L1, T::Integer}};
-constexpr Property listBox[] = {{"List"_L1, T::TextList},
-                                {"Sorted"_L1, T::Truth},
-                                {"IntegralHeight"_L1, T::Truth},
-                                {"MultiSelect"_L1, T::Integer},
-                                {"Columns"_L1, T::Integer}};
-constexpr Property comboBox[] = {{"Text"_L1, T::Text},
-                                 {"List"_L1, T::TextList},
-                                 {"Style"_L1, T::Integer},
-                                 {"Sorted"_L1, T::Truth},
-                                 {"Locked"_L1, T::Truth}};
-constexpr Property maskedEdit[] = {{"InputMask"_L1, T::Text},
-                                   {"PromptCharacter"_L1, T::Text},
-                                   {"Text"_L1, T::Text},
-                                   {"BorderStyle"_L1, T::Integer}};
+constexpr Property form[] = {{"FillColor"_L1, Colour},
+                             {"Left"_L1, Integer},
+                             {"Top"_L1, Integer},
+                             {"Width"_L1, Integer},
+                             {"Height"_L1, Integer},
+                             {"Enabled"_L1, Truth},
+                             {"Visible"_L1, Truth},
+                             {"Tag"_L1, Text},
+                             {"BorderStyle"_L1, Integer},
+                             {"MaxButton"_L1, Truth},
+                             {"MinButton"_L1, Truth},
+                             {"ControlBox"_L1, Truth},
+                             {"StartUpPosition"_L1, Integer},
+                             {"KeyPreview"_L1, Truth},
+                             {"AutoRedraw"_L1, Truth},
+                             {"DrawStyle"_L1, Integer},
+                             {"WindowState"_L1, Integer},
+                             {"ScaleMode"_L1, Integer},
+                             {"MDIChild"_L1, Truth},
+                             {"ShowInTaskbar"_L1, Truth},
+                             {"Picture"_L1, Text}};
+constexpr Property label[] = {
+    {"AutoSize"_L1, Truth}, {"Alignment"_L1, Integer}, {"BackStyle"_L1, Integer}, {"BorderStyle"_L1, Integer},
+    {"WordWrap"_L1, Truth}, {"UseMnemonic"_L1, Truth}, {"DragMode"_L1, Integer}};
+constexpr Property commandButton[] = {{"Style"_L1, Integer},
+                                      {"MaskColor"_L1, Colour},
+                                      {"Default"_L1, Truth},
+                                      {"Cancel"_L1, Truth},
+                                      {"Picture"_L1, Text}};
+constexpr Property menu[] = {{"Caption"_L1, Text},    {"Checked"_L1, Truth}, {"Enabled"_L1, Truth},
+                             {"Visible"_L1, Truth},   {"Shortcut"_L1, Text}, {"Tag"_L1, Text},
+                             {"WindowList"_L1, Truth}};
+constexpr Property timer[] = {{"Interval"_L1, Integer},
+                              {"Enabled"_L1, Truth},
+                              {"Tag"_L1, Text},
+                              {"Left"_L1, Integer},
+                              {"Top"_L1, Integer}};
+constexpr Property image[] = {{"Stretch"_L1, Truth}, {"BorderStyle"_L1, Integer}, {"Picture"_L1, Text}};
+constexpr Property textBox[] = {{"Text"_L1, Text},          {"MaxLength"_L1, Integer},
+                                {"PasswordChar"_L1, Text},  {"MultiLine"_L1, Truth},
+                                {"ScrollBars"_L1, Integer}, {"Locked"_L1, Truth},
+                                {"Alignment"_L1, Integer},  {"BorderStyle"_L1, Integer}};
+constexpr Property optionButton[] = {{"Value"_L1, Truth}, {"Style"_L1, Integer}, {"Alignment"_L1, Integer}};
+constexpr Property checkBox[] = {{"Value"_L1, Integer}, {"Style"_L1, Integer}, {"Alignment"_L1, Integer}};
+constexpr Property frame[] = {{"BorderStyle"_L1, Integer}};
+constexpr Property listBox[] = {{"List"_L1, TextList},
+                                {"Sorted"_L1, Truth},
+                                {"IntegralHeight"_L1, Truth},
+                                {"MultiSelect"_L1, Integer},
+                                {"Columns"_L1, Integer}};
+constexpr Property comboBox[] = {{"Text"_L1, Text},
+                                 {"List"_L1, TextList},
+                                 {"Style"_L1, Integer},
+                                 {"Sorted"_L1, Truth},
+                                 {"Locked"_L1, Truth}};
+constexpr Property maskedEdit[] = {
+    {"InputMask"_L1, Text}, {"PromptCharacter"_L1, Text}, {"Text"_L1, Text}, {"BorderStyle"_L1, Integer}};
 constexpr Property shape[] = {
-    {"Left"_L1, T::Integer},        {"Top"_L1, T::Integer},        {"Width"_L1, T::Integer},
-    {"Height"_L1, T::Integer},      {"Visible"_L1, T::Truth},      {"Tag"_L1, T::Text},
-    {"Shape"_L1, T::Integer},       {"BorderColor"_L1, T::Colour}, {"BorderWidth"_L1, T::Integer},
-    {"BorderStyle"_L1, T::Integer}, {"FillColor"_L1, T::Colour},   {"FillStyle"_L1, T::Integer},
-    {"BackColor"_L1, T::Colour},    {"BackStyle"_L1, T::Integer}};
-constexpr Property dirListBox[] = {{"Path"_L1, T::Text}};
-constexpr Property fileListBox[] = {{"Path"_L1, T::Text}, {"Pattern"_L1, T::Text}};
+    {"Left"_L1, Integer},        {"Top"_L1, Integer},        {"Width"_L1, Integer},
+    {"Height"_L1, Integer},      {"Visible"_L1, Truth},      {"Tag"_L1, Text},
+    {"Shape"_L1, Integer},       {"BorderColor"_L1, Colour}, {"BorderWidth"_L1, Integer},
+    {"BorderStyle"_L1, Integer}, {"FillColor"_L1, Colour},   {"FillStyle"_L1, Integer},
+    {"BackColor"_L1, Colour},    {"BackStyle"_L1, Integer}};
+constexpr Property dirListBox[] = {{"Path"_L1, Text}};
+constexpr Property fileListBox[] = {{"Path"_L1, Text}, {"Pattern"_L1, Text}};
 constexpr Property pictureBox[] = {
-    {"Picture"_L1, T::Text}, {"BorderStyle"_L1, T::Integer}, {"AutoRedraw"_L1, T::Truth}};
-constexpr Property mdiForm[] = {{"Caption"_L1, T::Text},       {"BackColor"_L1, T::Colour},
-                                {"Left"_L1, T::Integer},       {"Top"_L1, T::Integer},
-                                {"Width"_L1, T::Integer},      {"Height"_L1, T::Integer},
-                                {"Enabled"_L1, T::Truth},      {"Visible"_L1, T::Truth},
-                                {"Tag"_L1, T::Text},           {"StartUpPosition"_L1, T::Integer},
-                                {"WindowState"_L1, T::Integer}};
+    {"Picture"_L1, Text}, {"BorderStyle"_L1, Integer}, {"AutoRedraw"_L1, Truth}};
+constexpr Property mdiForm[] = {
+    {"Caption"_L1, Text},  {"BackColor"_L1, Colour},        {"Left"_L1, Integer},       {"Top"_L1, Integer},
+    {"Width"_L1, Integer}, {"Height"_L1, Integer},          {"Enabled"_L1, Truth},      {"Visible"_L1, Truth},
+    {"Tag"_L1, Text},      {"StartUpPosition"_L1, Integer}, {"WindowState"_L1, Integer}};
 // Not shown at run time: its place on the form is only where it was designed.
 constexpr Property standardDialog[] = {
-    {"Left"_L1, T::Integer},        {"Top"_L1, T::Integer},    {"Tag"_L1, T::Text},
-    {"DialogTitle"_L1, T::Text},    {"FileName"_L1, T::Text},  {"Filter"_L1, T::Text},
-    {"FilterIndex"_L1, T::Integer}, {"InitDir"_L1, T::Text},   {"FontName"_L1, T::Text},
-    {"FontSize"_L1, T::Number},     {"FontBold"_L1, T::Truth}, {"FontItalic"_L1, T::Truth},
-    {"Flags"_L1, T::Integer},       {"Color"_L1, T::Colour}};
+    {"Left"_L1, Integer},        {"Top"_L1, Integer},    {"Tag"_L1, Text},
+    {"DialogTitle"_L1, Text},    {"FileName"_L1, Text},  {"Filter"_L1, Text},
+    {"FilterIndex"_L1, Integer}, {"InitDir"_L1, Text},   {"FontName"_L1, Text},
+    {"FontSize"_L1, Number},     {"FontBold"_L1, Truth}, {"FontItalic"_L1, Truth},
+    {"Flags"_L1, Integer},       {"Color"_L1, Colour}};
 
 struct Kind
 {

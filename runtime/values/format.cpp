@@ -85,7 +85,7 @@ inline char digitAt(const Decimal& dec, int index) { return index >= 0 && index 
 // ---------------------------------------------------------------- output buffer
 
 // Collects the result on the stack; one QString allocation at the end.
-class Out
+class Output
 {
 public:
     void put(QChar c) { put(c.unicode()); }
@@ -196,7 +196,7 @@ enum class SectionKind { Number, Date, Literal };
 
 inline char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
-bool startsWithCI(QStringView s, qsizetype at, QStringView word)
+bool startsWithIgnoringCase(QStringView s, qsizetype at, QStringView word)
 {
     return s.size() - at >= word.size() && s.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
@@ -224,11 +224,12 @@ SectionKind classify(QStringView s)
             date = true;
             break;
         case u'a':
-            if (startsWithCI(s, i, u"am/pm") || startsWithCI(s, i, u"a/p") || startsWithCI(s, i, u"ampm"))
+            if (startsWithIgnoringCase(s, i, u"am/pm") || startsWithIgnoringCase(s, i, u"a/p") ||
+                startsWithIgnoringCase(s, i, u"ampm"))
                 date = true;
             break;
         case u't':
-            if (startsWithCI(s, i, u"ttttt"))
+            if (startsWithIgnoringCase(s, i, u"ttttt"))
                 date = true;
             break;
         default: break;
@@ -239,27 +240,27 @@ SectionKind classify(QStringView s)
 
 // ---------------------------------------------------------------- dates
 
-enum class DT : quint8 {
+enum class DateTokenKind : quint8 {
     Literal, Day, Month, MonthOrMinute, Year2, Year4, DayOfYear, Hour, Minute, Second,
-    Weekday, Week, Quarter, General, ShortDate, LongDate, LongTime, AmPm, AP, AmPmLocale,
-    DateSep, TimeSep
+    Weekday, Week, Quarter, General, ShortDate, LongDate, LongTime, AmPm, AmPmLetter, AmPmLocale,
+    DateSeparator, TimeSeparator
 };
 
 struct DateToken
 {
-    DT type;
+    DateTokenKind type;
     quint8 width; // 1..4 for d/m, 1..2 for h/n/s
     qsizetype pos, len; // text of a literal or an AM/PM marker in the format
 };
 
-void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth = 0);
+void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth = 0);
 
-void formatDateWith(const DateParts& p, const QString& f, Out& out, int depth)
+void formatDateWith(const DateParts& p, const QString& f, Output& out, int depth)
 {
     formatDateWith(p, QStringView(f), out, depth);
 }
 
-void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
+void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth)
 {
     const RegionalSettings& rs = RegionalSettings::current();
     QVarLengthArray<DateToken, 32> tokens;
@@ -277,13 +278,13 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
             qsizetype end = f.indexOf(u'"', i + 1);
             if (end < 0)
                 end = f.size();
-            tokens.append({DT::Literal, 0, i + 1, end - i - 1});
+            tokens.append({DateTokenKind::Literal, 0, i + 1, end - i - 1});
             i = end + 1;
             continue;
         }
         if (c == u'\\') {
             if (i + 1 < f.size())
-                tokens.append({DT::Literal, 0, i + 1, 1});
+                tokens.append({DateTokenKind::Literal, 0, i + 1, 1});
             i += 2;
             continue;
         }
@@ -291,64 +292,71 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
         switch (lc) {
         case u'd':
             k = run(6);
-            tokens.append({k == 5 ? DT::ShortDate : k == 6 ? DT::LongDate : DT::Day, quint8(k), i, k});
+            tokens.append({k == 5   ? DateTokenKind::ShortDate
+                           : k == 6 ? DateTokenKind::LongDate
+                                    : DateTokenKind::Day,
+                           quint8(k), i, k});
             break;
         case u'm':
             k = run(4);
-            tokens.append({k <= 2 ? DT::MonthOrMinute : DT::Month, quint8(k), i, k});
+            tokens.append({k <= 2 ? DateTokenKind::MonthOrMinute : DateTokenKind::Month, quint8(k), i, k});
             break;
         case u'y':
             k = run(4);
             if (k == 4)
-                tokens.append({DT::Year4, 4, i, 4});
+                tokens.append({DateTokenKind::Year4, 4, i, 4});
             else if (k >= 2)
-                k = 2, tokens.append({DT::Year2, 2, i, 2});
+                k = 2, tokens.append({DateTokenKind::Year2, 2, i, 2});
             else
-                tokens.append({DT::DayOfYear, 1, i, 1});
+                tokens.append({DateTokenKind::DayOfYear, 1, i, 1});
             break;
-        case u'h': k = run(2); tokens.append({DT::Hour, quint8(k), i, k}); break;
-        case u'n': k = run(2); tokens.append({DT::Minute, quint8(k), i, k}); break;
-        case u's': k = run(2); tokens.append({DT::Second, quint8(k), i, k}); break;
+        case u'h': k = run(2); tokens.append({DateTokenKind::Hour, quint8(k), i, k}); break;
+        case u'n': k = run(2); tokens.append({DateTokenKind::Minute, quint8(k), i, k}); break;
+        case u's': k = run(2); tokens.append({DateTokenKind::Second, quint8(k), i, k}); break;
         case u'w':
             k = run(2);
-            tokens.append({k == 1 ? DT::Weekday : DT::Week, quint8(k), i, k});
+            tokens.append({k == 1 ? DateTokenKind::Weekday : DateTokenKind::Week, quint8(k), i, k});
             break;
-        case u'q': tokens.append({DT::Quarter, 1, i, 1}); break;
-        case u'c': tokens.append({DT::General, 1, i, 1}); break;
+        case u'q': tokens.append({DateTokenKind::Quarter, 1, i, 1}); break;
+        case u'c': tokens.append({DateTokenKind::General, 1, i, 1}); break;
         case u't':
-            if (startsWithCI(f, i, u"ttttt"))
-                k = 5, tokens.append({DT::LongTime, 5, i, 5});
+            if (startsWithIgnoringCase(f, i, u"ttttt"))
+                k = 5, tokens.append({DateTokenKind::LongTime, 5, i, 5});
             else
-                tokens.append({DT::Literal, 0, i, 1});
+                tokens.append({DateTokenKind::Literal, 0, i, 1});
             break;
         case u'a':
-            if (startsWithCI(f, i, u"am/pm"))
-                k = 5, tokens.append({DT::AmPm, 5, i, 5}), twelveHour = true;
-            else if (startsWithCI(f, i, u"a/p"))
-                k = 3, tokens.append({DT::AP, 3, i, 3}), twelveHour = true;
-            else if (startsWithCI(f, i, u"ampm"))
-                k = 4, tokens.append({DT::AmPmLocale, 4, i, 4}), twelveHour = true;
+            if (startsWithIgnoringCase(f, i, u"am/pm"))
+                k = 5, tokens.append({DateTokenKind::AmPm, 5, i, 5}), twelveHour = true;
+            else if (startsWithIgnoringCase(f, i, u"a/p"))
+                k = 3, tokens.append({DateTokenKind::AmPmLetter, 3, i, 3}), twelveHour = true;
+            else if (startsWithIgnoringCase(f, i, u"ampm"))
+                k = 4, tokens.append({DateTokenKind::AmPmLocale, 4, i, 4}), twelveHour = true;
             else
-                tokens.append({DT::Literal, 0, i, 1});
+                tokens.append({DateTokenKind::Literal, 0, i, 1});
             break;
-        case u'/': tokens.append({DT::DateSep, 0, i, 1}); break;
-        case u':': tokens.append({DT::TimeSep, 0, i, 1}); break;
-        default: tokens.append({DT::Literal, 0, i, 1}); break;
+        case u'/': tokens.append({DateTokenKind::DateSeparator, 0, i, 1}); break;
+        case u':': tokens.append({DateTokenKind::TimeSeparator, 0, i, 1}); break;
+        default: tokens.append({DateTokenKind::Literal, 0, i, 1}); break;
         }
         i += k;
     }
     // m and mm mean minutes right after an hour or right before a second.
-    auto isPlaceholder = [](DT t) { return t != DT::Literal && t != DT::DateSep && t != DT::TimeSep; };
-    DT previous = DT::Literal;
+    auto isPlaceholder = [](DateTokenKind t) {
+        return t != DateTokenKind::Literal && t != DateTokenKind::DateSeparator &&
+               t != DateTokenKind::TimeSeparator;
+    };
+    DateTokenKind previous = DateTokenKind::Literal;
     for (qsizetype t = 0; t < tokens.size(); ++t) {
-        if (tokens[t].type == DT::MonthOrMinute) {
-            DT next = DT::Literal;
+        if (tokens[t].type == DateTokenKind::MonthOrMinute) {
+            DateTokenKind next = DateTokenKind::Literal;
             for (qsizetype u = t + 1; u < tokens.size(); ++u)
                 if (isPlaceholder(tokens[u].type)) {
                     next = tokens[u].type;
                     break;
                 }
-            tokens[t].type = previous == DT::Hour || next == DT::Second ? DT::Minute : DT::Month;
+            const bool minute = previous == DateTokenKind::Hour || next == DateTokenKind::Second;
+            tokens[t].type = minute ? DateTokenKind::Minute : DateTokenKind::Month;
         }
         if (isPlaceholder(tokens[t].type))
             previous = tokens[t].type;
@@ -356,52 +364,52 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
 
     for (const DateToken& t : tokens) {
         switch (t.type) {
-        case DT::Literal: out.put(f.sliced(t.pos, t.len)); break;
-        case DT::DateSep: out.put(rs.dateSeparator); break;
-        case DT::TimeSep: out.put(rs.timeSeparator); break;
-        case DT::Day:
+        case DateTokenKind::Literal: out.put(f.sliced(t.pos, t.len)); break;
+        case DateTokenKind::DateSeparator: out.put(rs.dateSeparator); break;
+        case DateTokenKind::TimeSeparator: out.put(rs.timeSeparator); break;
+        case DateTokenKind::Day:
             if (t.width <= 2)
                 out.putNumber(p.day, t.width);
             else
                 out.putWhole(t.width == 3 ? rs.shortDayNames[p.weekday - 1] : rs.dayNames[p.weekday - 1]);
             break;
-        case DT::Month:
+        case DateTokenKind::Month:
             if (t.width <= 2)
                 out.putNumber(p.month, t.width);
             else
                 out.putWhole(t.width == 3 ? rs.shortMonthNames[p.month - 1] : rs.monthNames[p.month - 1]);
             break;
-        case DT::MonthOrMinute: break;
-        case DT::Year2: out.putNumber(p.year % 100, 2); break;
-        case DT::Year4: out.putNumber(p.year, 4); break;
-        case DT::DayOfYear: out.putNumber(p.dayOfYear, 1); break;
-        case DT::Hour: {
+        case DateTokenKind::MonthOrMinute: break;
+        case DateTokenKind::Year2: out.putNumber(p.year % 100, 2); break;
+        case DateTokenKind::Year4: out.putNumber(p.year, 4); break;
+        case DateTokenKind::DayOfYear: out.putNumber(p.dayOfYear, 1); break;
+        case DateTokenKind::Hour: {
             int h = p.hour;
             if (twelveHour)
                 h = h % 12 == 0 ? 12 : h % 12;
             out.putNumber(h, t.width);
             break;
         }
-        case DT::Minute: out.putNumber(p.minute, t.width); break;
-        case DT::Second: out.putNumber(p.second, t.width); break;
-        case DT::Weekday: out.putNumber(p.weekday, 1); break;
-        case DT::Week: {
+        case DateTokenKind::Minute: out.putNumber(p.minute, t.width); break;
+        case DateTokenKind::Second: out.putNumber(p.second, t.width); break;
+        case DateTokenKind::Weekday: out.putNumber(p.weekday, 1); break;
+        case DateTokenKind::Week: {
             // Sunday starts a week; the week of 1 January is week 1.
             const int jan1 = ((p.weekday - 1 - (p.dayOfYear - 1)) % 7 + 7) % 7;
             out.putNumber((p.dayOfYear - 1 + jan1) / 7 + 1, 1);
             break;
         }
-        case DT::Quarter: out.putNumber((p.month - 1) / 3 + 1, 1); break;
-        case DT::AmPm: out.put(f.sliced(p.hour < 12 ? t.pos : t.pos + 3, 2)); break;
-        case DT::AP: out.put(f[p.hour < 12 ? t.pos : t.pos + 2]); break;
-        case DT::AmPmLocale: out.put(p.hour < 12 ? rs.amDesignator : rs.pmDesignator); break;
-        case DT::General:
-        case DT::ShortDate:
-        case DT::LongDate:
-        case DT::LongTime:
+        case DateTokenKind::Quarter: out.putNumber((p.month - 1) / 3 + 1, 1); break;
+        case DateTokenKind::AmPm: out.put(f.sliced(p.hour < 12 ? t.pos : t.pos + 3, 2)); break;
+        case DateTokenKind::AmPmLetter: out.put(f[p.hour < 12 ? t.pos : t.pos + 2]); break;
+        case DateTokenKind::AmPmLocale: out.put(p.hour < 12 ? rs.amDesignator : rs.pmDesignator); break;
+        case DateTokenKind::General:
+        case DateTokenKind::ShortDate:
+        case DateTokenKind::LongDate:
+        case DateTokenKind::LongTime:
             if (depth > 2)
                 break; // the regional forms are plain; this only stops a runaway
-            if (t.type == DT::General) {
+            if (t.type == DateTokenKind::General) {
                 if (p.serialDay != 0)
                     formatDateWith(p, rs.shortDateFormat, out, depth + 1);
                 if (p.serialDay != 0 && p.hasTime())
@@ -409,8 +417,8 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
                 if (p.serialDay == 0 || p.hasTime())
                     formatDateWith(p, rs.longTimeFormat, out, depth + 1);
             } else {
-                formatDateWith(p, t.type == DT::ShortDate ? rs.shortDateFormat
-                                   : t.type == DT::LongDate ? rs.longDateFormat
+                formatDateWith(p, t.type == DateTokenKind::ShortDate ? rs.shortDateFormat
+                                   : t.type == DateTokenKind::LongDate ? rs.longDateFormat
                                                             : rs.longTimeFormat,
                                out, depth + 1);
             }
@@ -421,11 +429,11 @@ void formatDateWith(const DateParts& p, QStringView f, Out& out, int depth)
 
 // ---------------------------------------------------------------- numbers
 
-enum class NT : quint8 { Literal, Zero, Hash, Point, Percent, Exponent };
+enum class NumberTokenKind : quint8 { Literal, Zero, Hash, Point, Percent, Exponent };
 
 struct NumberToken
 {
-    NT type;
+    NumberTokenKind type;
     qsizetype pos, len;
 };
 
@@ -441,7 +449,7 @@ struct NumberLayout
 };
 
 // Writes the digits of an integer part, grouping from the right.
-void writeWithGroups(Out& out, const Decimal& dec, int intLen, bool group, QChar sep)
+void writeWithGroups(Output& out, const Decimal& dec, int intLen, bool group, QChar sep)
 {
     for (int k = 0; k < intLen; ++k) {
         out.put(char16_t(digitAt(dec, k)));
@@ -451,7 +459,7 @@ void writeWithGroups(Out& out, const Decimal& dec, int intLen, bool group, QChar
     }
 }
 
-void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
+void formatNumberSection(double value, bool addSign, QStringView f, Output& out)
 {
     const RegionalSettings& rs = RegionalSettings::current();
     QVarLengthArray<NumberToken, 32> tokens;
@@ -464,13 +472,13 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
             qsizetype end = f.indexOf(u'"', i + 1);
             if (end < 0)
                 end = f.size();
-            tokens.append({NT::Literal, i + 1, end - i - 1});
+            tokens.append({NumberTokenKind::Literal, i + 1, end - i - 1});
             i = end;
             continue;
         }
         if (c == u'\\') {
             if (i + 1 < f.size())
-                tokens.append({NT::Literal, i + 1, 1});
+                tokens.append({NumberTokenKind::Literal, i + 1, 1});
             ++i;
             continue;
         }
@@ -491,14 +499,14 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
                 pendingCommas = 0;
                 ++L.intPlaceholders;
             }
-            tokens.append({c == u'0' ? NT::Zero : NT::Hash, i, 1});
+            tokens.append({c == u'0' ? NumberTokenKind::Zero : NumberTokenKind::Hash, i, 1});
             continue;
         }
         if (c == u'.' && !inFraction && !inExponent) {
             inFraction = true;
             L.scale += pendingCommas;
             pendingCommas = 0;
-            tokens.append({NT::Point, i, 1});
+            tokens.append({NumberTokenKind::Point, i, 1});
             continue;
         }
         if (c == u',' && !inFraction && !inExponent) {
@@ -511,7 +519,7 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
         }
         if (c == u'%') {
             ++L.percent;
-            tokens.append({NT::Percent, i, 1});
+            tokens.append({NumberTokenKind::Percent, i, 1});
             continue;
         }
         if ((c == u'E' || c == u'e') && !inExponent && i + 1 < f.size() && (f[i + 1] == u'+' || f[i + 1] == u'-')) {
@@ -522,11 +530,11 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
                 pendingCommas = 0;
             }
             inExponent = true;
-            tokens.append({NT::Exponent, i, 1});
+            tokens.append({NumberTokenKind::Exponent, i, 1});
             ++i;
             continue;
         }
-        tokens.append({NT::Literal, i, 1});
+        tokens.append({NumberTokenKind::Literal, i, 1});
     }
     if (!inFraction && !inExponent)
         L.scale += pendingCommas;
@@ -563,9 +571,9 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
     const QChar group = rs.thousandsSeparator;
     for (const NumberToken& t : tokens) {
         switch (t.type) {
-        case NT::Literal: out.put(f.sliced(t.pos, t.len)); break;
-        case NT::Zero:
-        case NT::Hash:
+        case NumberTokenKind::Literal: out.put(f.sliced(t.pos, t.len)); break;
+        case NumberTokenKind::Zero:
+        case NumberTokenKind::Hash:
             if (fraction < L.fracTotal && placeholder >= L.intPlaceholders) {
                 if (fraction < keepFrac)
                     out.put(char16_t(digitAt(dec, dec.point + fraction)));
@@ -587,7 +595,7 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
                     out.put(char16_t(digitAt(dec, intLen - 1 - k)));
                     if (L.grouping && k > 0 && k % 3 == 0)
                         out.put(group);
-                } else if (t.type == NT::Zero || padding) {
+                } else if (t.type == NumberTokenKind::Zero || padding) {
                     padding = true;
                     out.put(u'0');
                     if (L.grouping && k > 0 && k % 3 == 0)
@@ -597,15 +605,15 @@ void formatNumberSection(double value, bool addSign, QStringView f, Out& out)
                 intWritten = true;
             }
             break;
-        case NT::Point:
+        case NumberTokenKind::Point:
             if (!intWritten && L.intPlaceholders == 0)
                 writeWithGroups(out, dec, intLen, L.grouping, group);
             intWritten = true;
             if (keepFrac > 0)
                 out.put(rs.decimalSeparator);
             break;
-        case NT::Percent: out.put(u'%'); break;
-        case NT::Exponent:
+        case NumberTokenKind::Percent: out.put(u'%'); break;
+        case NumberTokenKind::Exponent:
             out.put(f[t.pos]);
             if (exponent < 0)
                 out.put(u'-');
@@ -654,7 +662,7 @@ Named namedFormat(QStringView f)
 }
 
 // Two decimals from already rounded digits.
-void fixedTwo(const Decimal& dec, bool group, Out& out)
+void fixedTwo(const Decimal& dec, bool group, Output& out)
 {
     const RegionalSettings& rs = RegionalSettings::current();
     const int intLen = dec.n > 0 && dec.point > 0 ? dec.point : 0;
@@ -667,7 +675,7 @@ void fixedTwo(const Decimal& dec, bool group, Out& out)
     out.put(char16_t(digitAt(dec, dec.point + 1)));
 }
 
-void formatNamedNumber(Named kind, double value, Out& out)
+void formatNamedNumber(Named kind, double value, Output& out)
 {
     const RegionalSettings& rs = RegionalSettings::current();
     Decimal dec;
@@ -744,7 +752,7 @@ QString dateToText(double serial)
     DateParts p;
     if (!splitDate(serial, p))
         throw RuntimeError::overflow();
-    Out out;
+    Output out;
     formatDateWith(p, u"c", out);
     return out.take();
 }
@@ -773,7 +781,7 @@ QString format(const Value& v, const QString& formatText)
         QStringView sections[4];
         if (splitSections(formatText, sections) < 4)
             return QString();
-        Out out;
+        Output out;
         formatNumberSection(0, false, sections[3], out);
         return out.take();
     }
@@ -790,7 +798,7 @@ QString format(const Value& v, const QString& formatText)
         return v.rawText(); // unreadable: shown as typed
     }
 
-    Out out;
+    Output out;
     DateParts p;
     if (formatText.isEmpty()) {
         if (fromText)
