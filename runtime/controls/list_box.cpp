@@ -89,26 +89,41 @@ QStringList ListBox::events() const
             "KeyUp",   "MouseDown", "MouseMove", "MouseUp"};
 }
 
+bool ListBox::sortsBefore(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
 int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
-                     const std::function<QString(int)>& textAt)
+                     const std::function<QString(int)>& textAt, bool ordered)
 {
     if (index < -1 || index > count)
         throw RuntimeError::invalidArgument();
     if (!sorted)
         return index == -1 ? count : index;
-    auto before = [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    };
+    // Right after the last entry that does not sort after it. In a list still in order that
+    // place is found by halving, so that filling a long sorted list does not grow as its square.
+    if (ordered) {
+        int low = 0, high = count;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (sortsBefore(item, textAt(mid)))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    }
     int place = 0;
-    while (place < count && !before(item, textAt(place)))
+    while (place < count && !sortsBefore(item, textAt(place)))
         ++place;
     return place;
 }
 
 void ListBox::AddItem(const QString& item, int index)
 {
-    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); });
+    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); }, ordered_);
     // Inserting moves the selected entry down but keeps it selected: no Click.
     const QSignalBlocker block(list_);
     const int selected = list_->currentRow();
@@ -144,6 +159,7 @@ void ListBox::Clear()
     const QSignalBlocker block(list_);
     list_->clear();
     newIndex_ = -1;
+    ordered_ = true;
 }
 
 int ListBox::ListIndex() const { return list_->currentRow(); }
@@ -181,6 +197,12 @@ void ListBox::setList(int index, const QString& text)
     QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
     if (!item)
         throw badIndex();
+    // A sorted list whose entry code renamed out of its place is no longer in order: new entries
+    // then go where the plain scan from the top puts them.
+    if (sorted_ && ordered_ &&
+        ((index > 0 && sortsBefore(text, list_->item(index - 1)->text())) ||
+         (index + 1 < list_->count() && sortsBefore(list_->item(index + 1)->text(), text))))
+        ordered_ = false;
     item->setText(text);
 }
 

@@ -1183,6 +1183,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, l.setListIndex(0));
     }
 
+    // A sorted list puts each entry right after the last one that does not sort after it
+    // (case-insensitive, then exact), however long it grows; once code has renamed an entry out
+    // of its place, a new entry goes before the first entry from the top that sorts after it.
+    void sortedListPlacesEntriesAsItGrows()
+    {
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lst_nomes;
+        l.Clear();
+        const QString stems[] = {u"ana"_qs, u"Ana"_qs, u"ANA"_qs, u"ana "_qs, u"Bento"_qs, u"bento"_qs, u"ávila"_qs, u"Z"_qs};
+        for (unsigned i = 0; i < 600; ++i) {
+            const unsigned k = i * 2654435761u;
+            const QString entry = stems[k % 8] + QString::number(k / 8 % 40);
+            l.AddItem(entry);
+            const int at = l.NewIndex();
+            QCOMPARE(l.List(at), entry);
+            if (at > 0)
+                QVERIFY2(!rt::ListBox::sortsBefore(entry, l.List(at - 1)), qPrintable(entry));
+            if (at + 1 < l.ListCount())
+                QVERIFY2(rt::ListBox::sortsBefore(entry, l.List(at + 1)), qPrintable(entry));
+        }
+        QCOMPARE(l.ListCount(), 600);
+
+        struct Case
+        {
+            QStringList entries;
+            int renamed;
+            QString renamedTo;
+            QString added;
+            int expected;
+        };
+        const Case cases[] = {
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"z"_qs, u"e"_qs, 0},  // out of place: before "z" at the top
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"e"_qs, u"d"_qs, 0},  // out of place: before "e", not after "d"
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"c"_qs, u"e"_qs, 2},  // still in order
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"D"_qs, u"d"_qs, 2},  // "D" before "d", both before "f"
+        };
+        for (const Case& c : cases) {
+            l.Clear();
+            for (const QString& e : c.entries)
+                l.AddItem(e);
+            l.setList(c.renamed, c.renamedTo);
+            l.AddItem(c.added);
+            QCOMPARE(l.NewIndex(), c.expected);
+            QCOMPARE(l.List(c.expected), c.added);
+        }
+        // Clear leaves an empty list, in order again.
+        l.Clear();
+        for (const QString& e : {u"m"_qs, u"c"_qs, u"x"_qs, u"a"_qs})
+            l.AddItem(e);
+        QCOMPARE(QStringList({l.List(0), l.List(1), l.List(2), l.List(3)}), QStringList({u"a"_qs, u"c"_qs, u"m"_qs, u"x"_qs}));
+    }
+
     // List(i) from code rewrites an entry where it stands; TopIndex follows the scrolling.
     void listBoxEntriesRewrittenAndScrolled()
     {
