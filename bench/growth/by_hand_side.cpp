@@ -174,7 +174,7 @@ void arrayJob(int n)
     job.phase("Load", [&] {
         for (int i = 1; i <= n; ++i) {
             auto* box = new QPlainTextEdit(w.window);
-            box->setGeometry(184, 32 + 4 * (i % 32), 145, 41);
+            box->setGeometry(184, 32 + 44 * i, 145, 41);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             box->show();
             boxes.push_back(box);

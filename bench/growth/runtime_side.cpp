@@ -84,13 +84,14 @@ template <class Box> void listJob(growth::Job& job, Box& box, int n)
     job.phase("Clear", [&] { box.Clear(); });
 }
 
-void valuesJob(growth::Job& job, int n)
+void valuesJob(int n)
 {
     rt::RegionalSettings::set(u"pt_BR"_qs);
     const QStringList numbers = growth::numberTexts(n);
     const QStringList dates = growth::dateTexts(n);
     std::vector<double> x(static_cast<std::size_t>(n)), d(static_cast<std::size_t>(n));
     volatile qsizetype sink = 0;
+    growth::Job job;
     job.phase("text to number", [&] {
         for (int i = 0; i < n; ++i)
             x[static_cast<std::size_t>(i)] = rt::toDouble(numbers[i]);
@@ -119,6 +120,7 @@ void valuesJob(growth::Job& job, int n)
         for (double v : d)
             sink = sink + rt::dateToText(v).size();
     });
+    job.end();
 }
 
 } // namespace
@@ -150,7 +152,7 @@ int main(int argc, char** argv)
         job.phase("Load", [&] {
             for (short i = 1; i <= n; ++i) {
                 rt::TextBox& box = form.txt_buffer.Load(i);
-                box.setTop(480 + 60 * (i % 32));
+                box.setTop(480 + 660 * i); // one below the other, most beyond the edge
                 box.setVisible(true);
             }
         });
@@ -201,9 +203,7 @@ int main(int argc, char** argv)
         job.end();
     }
     if (name == QLatin1String("values")) {
-        growth::Job job;
-        valuesJob(job, n);
-        job.end();
+        valuesJob(n);
     }
     std::fprintf(stderr, "no job %s\n", argv[1]);
     return 2;

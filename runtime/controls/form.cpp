@@ -203,18 +203,8 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
         menu->applyDescription(d);
         // Right below the element with the next lower index, else right above the next higher.
-        Menu* neighbour = nullptr;
         bool below = true;
-        for (short i : array.indexes()) {
-            if (i < index)
-                neighbour = static_cast<Menu*>(array.element(i));
-            else if (!neighbour) {
-                neighbour = static_cast<Menu*>(array.element(i));
-                below = false;
-                break;
-            }
-        }
-        if (neighbour)
+        if (auto* neighbour = static_cast<Menu*>(array.neighbourOf(index, &below)))
             menu->moveNextTo(*neighbour, below);
         raw = menu.get();
         controls_.push_back(std::move(menu));
@@ -249,6 +239,8 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
+    if (dynamic_cast<Label*>(c))
+        labelsChanged();
     if (auto* menu = dynamic_cast<Menu*>(c)) {
         menu->detach();
     } else if (QWidget* w = c->widget()) {
@@ -459,7 +451,9 @@ Label* Form::labelOf(const Control* control) const
     Label* beside = nullptr;
     Label* above = nullptr;
     for (const auto& c : controls_) {
-        auto* l = dynamic_cast<Label*>(c.get());
+        // The kind first: asking every control of a long array what class it is would cost
+        // each placing as much again as the whole form.
+        auto* l = c->kind() == QLatin1String("Label") ? dynamic_cast<Label*>(c.get()) : nullptr;
         if (!l || l == control || l->container() != control->container() || !l->widget() ||
             l->widget()->isHidden() || captionText(l->Caption()).trimmed().isEmpty())
             continue;
@@ -479,12 +473,30 @@ void Form::updateAccessibleNames()
 {
     if (!built_)
         return;
-    for (const auto& c : controls_) {
-        if (!c->takesFocus() || !c->widget() || !captionOf(c.get()).isEmpty())
-            continue;
-        const Label* l = labelOf(c.get());
-        c->setAccessibleName(l ? captionText(l->Caption()) : QString());
-    }
+    for (const auto& c : controls_)
+        updateAccessibleName(*c);
+    labelsChanged_ = false;
+}
+
+void Form::updateAccessibleName(Control& c)
+{
+    if (!c.takesFocus() || !c.widget() || !captionOf(&c).isEmpty())
+        return;
+    const Label* l = labelOf(&c);
+    c.setAccessibleName(l ? captionText(l->Caption()) : QString());
+}
+
+void Form::placeChanged(Control* control)
+{
+    if (!built_)
+        return;
+    // Which label names a field hangs on the field's place and on the labels alone: a field
+    // that moves among unchanged labels changes no other name. Every name again on a form
+    // growing an array would grow as the square of the array at each new element.
+    if (labelsChanged_ || dynamic_cast<Label*>(control))
+        updateAccessibleNames();
+    else
+        updateAccessibleName(*control);
 }
 
 Control* Form::accessKeyTarget(QChar letter) const

@@ -177,6 +177,10 @@ public:
     // Applied when the form is built and shown, and when a label's caption or place changes;
     // a form that creates controls at run time calls it too.
     void updateAccessibleNames();
+    // A control was placed or moved: its own name follows, and every name when a label moved or
+    // labels changed since the names were last set (a label shown, hidden or unloaded).
+    void placeChanged(Control* control);
+    void labelsChanged() { labelsChanged_ = true; }
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
@@ -217,6 +221,7 @@ private:
     // The desktop's colours changed: every system colour of the form and its controls is read
     // again.
     void desktopColoursChanged();
+    void updateAccessibleName(Control& control);
 
     template <class F, class... A>
     static Handler adapt(F* self, void (F::*m)(A...), bool array, const QString& name)
@@ -283,6 +288,7 @@ private:
     bool unloading_ = false;
     bool placed_ = false;
     bool built_ = false;
+    bool labelsChanged_ = true;
     bool mdiChild_ = false;
     QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };

@@ -44,6 +44,13 @@ QWidget* Menu::owner() const
 void Menu::moveNextTo(const Menu& neighbour, bool below)
 {
     QWidget* menu = owner();
+    {
+        // Already there (an element added after the last one): the menu is left alone.
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype at = actions.indexOf(neighbour.action_), mine = actions.indexOf(action_);
+        if (at >= 0 && mine >= 0 && mine == (below ? at + 1 : at - 1))
+            return;
+    }
     menu->removeAction(action_);
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(neighbour.action_);
