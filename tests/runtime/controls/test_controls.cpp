@@ -1686,6 +1686,19 @@ private slots:
         f.lbl_nome.setTop(480);
         QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
         QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // A field moved beside a label takes its name, and moved away leaves it.
+        f.txt_nome.setTop(480);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome & Sobrenome"_qs);
+        f.txt_nome.setTop(120);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // A label hidden by code names nothing once names are next set: a field placed anywhere.
+        f.lbl_nome.setVisible(false);
+        f.txt_notas.setTop(f.txt_notas.Top());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), QString());
+        f.lbl_nome.setVisible(true);
+        f.txt_nome.setTop(120);
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
         // Captions are names, without the access key's mark.
         QCOMPARE(rt::testing::accessibleName(f.cmd_sair.widget()), u"Sair"_qs);
         QCOMPARE(rt::testing::accessibleName(f.chk_lembrar.widget()), u"Lembrar"_qs);
