@@ -37,6 +37,14 @@ void ClientArea::setDesignedSize(QSize size)
     updateGeometry();
 }
 
+void ClientArea::followUserSize(QSize size)
+{
+    // The layout gave the client this size: asking for another layout pass would only repeat it,
+    // and make a child window's frame measure its title again at every step of a drag or an
+    // arrangement. Code that sets a size asks for the pass (setDesignedSize).
+    designed_ = size;
+}
+
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -732,7 +740,7 @@ void Form::clientResizedByUser(QSize pixels)
     // Width and Height read the client area the user sees.
     width_ = pixelsToTwips(pixels.width());
     height_ = pixelsToTwips(pixels.height());
-    window_->client()->setDesignedSize(pixels);
+    window_->client()->followUserSize(pixels);
 }
 
 void Form::applyWindowFlags()

@@ -31,6 +31,8 @@ class ClientArea : public QWidget
 public:
     explicit ClientArea(QWidget* parent) : QWidget(parent) {}
     void setDesignedSize(QSize size);
+    // The size the user gave the window's client area, kept as the one it asks for.
+    void followUserSize(QSize size);
     QSize sizeHint() const override { return designed_; }
 
 protected:
