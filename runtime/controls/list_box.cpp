@@ -143,12 +143,11 @@ void ListBox::RemoveItem(int index)
     {
         const QSignalBlocker block(list_);
         delete list_->takeItem(index);
-        if (selected == index)
-            list_->setCurrentRow(-1);
-        else if (selected > index)
-            list_->setCurrentRow(selected - 1);
-        else
-            list_->setCurrentRow(selected);
+        // The toolkit moves the selection with the entries; only the removed selected entry
+        // needs more: nothing is selected then.
+        const int kept = selected == index ? -1 : selected > index ? selected - 1 : selected;
+        if (list_->currentRow() != kept)
+            list_->setCurrentRow(kept);
         if (list_->currentRow() < 0)
             list_->clearSelection();
     }

@@ -1574,6 +1574,21 @@ private slots:
         QCOMPARE(c.NewIndex(), -1);
         QCOMPARE(c.Text(), QString());
         QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), QString());
+        // The first entry of an empty box is not chosen by being added.
+        c.AddItem(u"Olinda"_qs);
+        QCOMPARE(c.ListIndex(), -1);
+        QCOMPARE(static_cast<QComboBox*>(c.widget())->currentIndex(), -1);
+        QCOMPARE(c.Text(), QString());
+        // Entries added or removed while the user types leave the text, its caret and its
+        // selection as they were.
+        h.click(c);
+        h.type(u"Reci"_qs);
+        h.key(Qt::Key_Left, Qt::ShiftModifier);
+        c.AddItem(u"Recife"_qs);
+        c.RemoveItem(0);
+        QCOMPARE(c.Text(), u"Reci"_qs);
+        QCOMPARE(c.combo()->lineEdit()->cursorPosition(), 3);
+        QCOMPARE(c.combo()->lineEdit()->selectedText(), u"i"_qs);
     }
 
     void enterClicksTheDefaultButton_data()
