@@ -199,7 +199,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < n; ++i)
                 form.Print(u"Linha "_qs + QString::number(i + 1));
         });
-        job.phase("repaint", [&] { form.window()->repaint(); });
+        job.phase("repaint", [&] { form.window()->client()->repaint(); });
         job.end();
     }
     if (name == QLatin1String("values")) {

@@ -242,7 +242,9 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     array.remove(index);
     // Gone for the handlers at once; the objects go once the event that unloaded them is over.
     c->handlers_.clear();
-    const auto it = std::find_if(controls_.begin(), controls_.end(), [c](const auto& p) { return p.get() == c; });
+    // From the end: the elements made at run time stand there, the last one made last.
+    const auto back = std::find_if(controls_.rbegin(), controls_.rend(), [c](const auto& p) { return p.get() == c; });
+    const auto it = std::prev(back.base());
     std::unique_ptr<Control> owned = std::move(*it);
     controls_.erase(it);
     if (settled_ == c)
