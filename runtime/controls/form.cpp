@@ -133,6 +133,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 
 Form::~Form()
 {
+    labels_.clear();
     controls_.clear();
     if (mdiFrame_)
         mdiFrame_->deleteLater();
@@ -163,6 +164,8 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         c->applyDescription(child);
         Control* raw = c.get();
         controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
         if (child.index)
             addToArray(raw, child);
         if (!child.children.isEmpty())
@@ -231,6 +234,8 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         c->applyDescription(d);
         raw = c.get();
         controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
     }
     array.add(raw);
     return *raw;
@@ -249,8 +254,10 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
-    if (dynamic_cast<Label*>(c))
+    if (auto* l = dynamic_cast<Label*>(c)) {
+        labels_.erase(std::find(labels_.begin(), labels_.end(), l));
         labelsChanged();
+    }
     if (auto* menu = dynamic_cast<Menu*>(c)) {
         menu->detach();
     } else if (QWidget* w = c->widget()) {
@@ -460,11 +467,9 @@ Label* Form::labelOf(const Control* control) const
     const int right = left + control->Width(), bottom = top + control->Height();
     Label* beside = nullptr;
     Label* above = nullptr;
-    for (const auto& c : controls_) {
-        // The kind first: asking every control of a long array what class it is would cost
-        // each placing as much again as the whole form.
-        auto* l = c->kind() == QLatin1String("Label") ? dynamic_cast<Label*>(c.get()) : nullptr;
-        if (!l || l == control || l->container() != control->container() || !l->widget() ||
+    // Only the labels: a field placed among a long array of other controls does not look at each.
+    for (Label* l : labels_) {
+        if (l == control || l->container() != control->container() || !l->widget() ||
             l->widget()->isHidden() || captionText(l->Caption()).trimmed().isEmpty())
             continue;
         const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();

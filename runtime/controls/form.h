@@ -270,6 +270,7 @@ private:
     QString descriptionName_;
     FormWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Label*> labels_; // those of controls_ that are labels, in the same order
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     quint32 backColor_ = 0x8000000F;
     quint32 foreColor_ = 0x80000012;
