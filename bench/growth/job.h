@@ -14,6 +14,12 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
 
 namespace growth {
 
@@ -98,12 +104,16 @@ public:
         }
         start_ = statusKib("VmRSS");
     }
+    // Under valgrind's callgrind each phase is also counted on its own, in instructions (one
+    // profile dump per phase, named after it).
     void phase(const char* name, const std::function<void()>& work)
     {
+        CALLGRIND_ZERO_STATS;
         QElapsedTimer t;
         t.start();
         work();
         settle();
+        CALLGRIND_DUMP_STATS_AT(name);
         std::printf("phase %s %.3f\n", name, t.nsecsElapsed() / 1e6);
     }
     [[noreturn]] void end()
