@@ -33,14 +33,17 @@ protected:
     // Whatever path the toolkit takes, what the list shows selected is its current entry.
     void keepSelectionOnCurrent()
     {
-        QListWidgetItem* current = currentItem();
-        const QList<QListWidgetItem*> selected = selectedItems();
-        if (selected.size() == (current ? 1 : 0) && (!current || selected.front() == current))
+        // Read from the selection's ranges: this runs at every move of the selection.
+        const QModelIndex current = currentIndex();
+        const QItemSelection selection = selectionModel()->selection();
+        if (current.isValid() ? selection.size() == 1 && selection.front().height() == 1 &&
+                                    selection.front().width() == 1 && selection.front().topLeft() == current
+                              : selection.isEmpty())
             return;
         const QSignalBlocker block(this);
         clearSelection();
-        if (current)
-            current->setSelected(true);
+        if (QListWidgetItem* item = currentItem())
+            item->setSelected(true);
     }
 
     // With nothing chosen yet, End goes to the last entry: the toolkit's list would go to the first.
