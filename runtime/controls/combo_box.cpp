@@ -117,8 +117,11 @@ void ComboBox::AddItem(const QString& item, int index)
     const QString text = Text();
     const int chosen = combo_->currentIndex();
     combo_->insertItem(index, item);
-    combo_->setCurrentIndex(chosen >= index ? chosen + 1 : chosen);
-    if (combo_->isEditable())
+    // The toolkit moves the choice with the entries, but chooses the first entry of an empty box.
+    if (const int kept = chosen >= index ? chosen + 1 : chosen; combo_->currentIndex() != kept)
+        combo_->setCurrentIndex(kept);
+    // Put back only if the toolkit changed it: the caret and the edit history stay as they were.
+    if (combo_->isEditable() && combo_->lineEdit()->text() != text)
         combo_->lineEdit()->setText(text);
     newIndex_ = index;
 }
@@ -131,9 +134,12 @@ void ComboBox::RemoveItem(int index)
     const QString text = Text();
     const int chosen = combo_->currentIndex();
     combo_->removeItem(index);
-    combo_->setCurrentIndex(chosen == index ? -1 : chosen > index ? chosen - 1 : chosen);
-    if (combo_->isEditable())
-        combo_->lineEdit()->setText(chosen == index ? QString() : text);
+    // The toolkit moves the choice with the entries; setting it anew would rewrite the text part.
+    if (const int kept = chosen == index ? -1 : chosen > index ? chosen - 1 : chosen; combo_->currentIndex() != kept)
+        combo_->setCurrentIndex(kept);
+    if (const QString kept = chosen == index ? QString() : text;
+        combo_->isEditable() && combo_->lineEdit()->text() != kept)
+        combo_->lineEdit()->setText(kept);
 }
 
 void ComboBox::Clear()

@@ -68,6 +68,9 @@ void Control::setVisible(bool visible)
 {
     if (widget_)
         widget_->setVisible(visible);
+    // A hidden label names nothing.
+    if (form_ && form_ != static_cast<QObject*>(this) && kind_ == QLatin1String("Label"))
+        form_->labelsChanged();
 }
 
 void Control::Move(int left, int top, int width, int height)
@@ -79,7 +82,7 @@ void Control::Move(int left, int top, int width, int height)
     geometryChanged();
     // A place decides which label names which field.
     if (form_ && form_ != static_cast<QObject*>(this))
-        form_->updateAccessibleNames();
+        form_->placeChanged(this);
 }
 
 void Control::setAccessibleName(const QString& name)

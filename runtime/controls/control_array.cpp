@@ -33,6 +33,15 @@ std::vector<short> ControlArrayBase::indexes() const
     return out;
 }
 
+Control* ControlArrayBase::neighbourOf(short index, bool* below) const
+{
+    const auto at = elements_.lower_bound(index);
+    *below = at != elements_.begin();
+    if (*below)
+        return std::prev(at)->second;
+    return at != elements_.end() ? at->second : nullptr;
+}
+
 short ControlArrayBase::LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
 
 short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }

@@ -18,6 +18,8 @@ public:
     Control* element(short index) const;
     Control& at(short index) const; // error 340 if there is no such element
     std::vector<short> indexes() const;
+    // The element with the next lower index (*below true), else the one with the next higher.
+    Control* neighbourOf(short index, bool* below) const;
     int count() const { return static_cast<int>(elements_.size()); }
     short LBound() const;
     short UBound() const;

@@ -37,6 +37,14 @@ void ClientArea::setDesignedSize(QSize size)
     updateGeometry();
 }
 
+void ClientArea::followUserSize(QSize size)
+{
+    // The layout gave the client this size: asking for another layout pass would only repeat it,
+    // and make a child window's frame measure its title again at every step of a drag or an
+    // arrangement. Code that sets a size asks for the pass (setDesignedSize).
+    designed_ = size;
+}
+
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -125,6 +133,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 
 Form::~Form()
 {
+    labels_.clear();
     controls_.clear();
     if (mdiFrame_)
         mdiFrame_->deleteLater();
@@ -150,6 +159,8 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         c->applyDescription(child);
         Control* raw = c.get();
         controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
         if (child.index)
             addToArray(raw, child);
         if (!child.children.isEmpty())
@@ -198,18 +209,8 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
         menu->applyDescription(d);
         // Right below the element with the next lower index, else right above the next higher.
-        Menu* neighbour = nullptr;
         bool below = true;
-        for (short i : array.indexes()) {
-            if (i < index)
-                neighbour = static_cast<Menu*>(array.element(i));
-            else if (!neighbour) {
-                neighbour = static_cast<Menu*>(array.element(i));
-                below = false;
-                break;
-            }
-        }
-        if (neighbour)
+        if (auto* neighbour = static_cast<Menu*>(array.neighbourOf(index, &below)))
             menu->moveNextTo(*neighbour, below);
         raw = menu.get();
         controls_.push_back(std::move(menu));
@@ -228,6 +229,8 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         c->applyDescription(d);
         raw = c.get();
         controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
     }
     array.add(raw);
     return *raw;
@@ -239,11 +242,17 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     array.remove(index);
     // Gone for the handlers at once; the objects go once the event that unloaded them is over.
     c->handlers_.clear();
-    const auto it = std::find_if(controls_.begin(), controls_.end(), [c](const auto& p) { return p.get() == c; });
+    // From the end: the elements made at run time stand there, the last one made last.
+    const auto back = std::find_if(controls_.rbegin(), controls_.rend(), [c](const auto& p) { return p.get() == c; });
+    const auto it = std::prev(back.base());
     std::unique_ptr<Control> owned = std::move(*it);
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
+    if (auto* l = dynamic_cast<Label*>(c)) {
+        labels_.erase(std::find(labels_.begin(), labels_.end(), l));
+        labelsChanged();
+    }
     if (auto* menu = dynamic_cast<Menu*>(c)) {
         menu->detach();
     } else if (QWidget* w = c->widget()) {
@@ -453,9 +462,9 @@ Label* Form::labelOf(const Control* control) const
     const int right = left + control->Width(), bottom = top + control->Height();
     Label* beside = nullptr;
     Label* above = nullptr;
-    for (const auto& c : controls_) {
-        auto* l = dynamic_cast<Label*>(c.get());
-        if (!l || l == control || l->container() != control->container() || !l->widget() ||
+    // Only the labels: a field placed among a long array of other controls does not look at each.
+    for (Label* l : labels_) {
+        if (l == control || l->container() != control->container() || !l->widget() ||
             l->widget()->isHidden() || captionText(l->Caption()).trimmed().isEmpty())
             continue;
         const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();
@@ -474,12 +483,30 @@ void Form::updateAccessibleNames()
 {
     if (!built_)
         return;
-    for (const auto& c : controls_) {
-        if (!c->takesFocus() || !c->widget() || !captionOf(c.get()).isEmpty())
-            continue;
-        const Label* l = labelOf(c.get());
-        c->setAccessibleName(l ? captionText(l->Caption()) : QString());
-    }
+    for (const auto& c : controls_)
+        updateAccessibleName(*c);
+    labelsChanged_ = false;
+}
+
+void Form::updateAccessibleName(Control& c)
+{
+    if (!c.takesFocus() || !c.widget() || !captionOf(&c).isEmpty())
+        return;
+    const Label* l = labelOf(&c);
+    c.setAccessibleName(l ? captionText(l->Caption()) : QString());
+}
+
+void Form::placeChanged(Control* control)
+{
+    if (!built_)
+        return;
+    // Which label names a field hangs on the field's place and on the labels alone: a field
+    // that moves among unchanged labels changes no other name. Every name again on a form
+    // growing an array would grow as the square of the array at each new element.
+    if (labelsChanged_ || dynamic_cast<Label*>(control))
+        updateAccessibleNames();
+    else
+        updateAccessibleName(*control);
 }
 
 Control* Form::accessKeyTarget(QChar letter) const
@@ -699,7 +726,7 @@ void Form::clientResizedByUser(QSize pixels)
     // Width and Height read the client area the user sees.
     width_ = pixelsToTwips(pixels.width());
     height_ = pixelsToTwips(pixels.height());
-    window_->client()->setDesignedSize(pixels);
+    window_->client()->followUserSize(pixels);
 }
 
 void Form::applyWindowFlags()

@@ -33,6 +33,8 @@ class ClientArea : public QWidget
 public:
     explicit ClientArea(QWidget* parent) : QWidget(parent) {}
     void setDesignedSize(QSize size);
+    // The size the user gave the window's client area, kept as the one it asks for.
+    void followUserSize(QSize size);
     QSize sizeHint() const override { return designed_; }
 
 protected:
@@ -210,6 +212,10 @@ public:
     // Applied when the form is built and shown, and when a label's caption or place changes;
     // a form that creates controls at run time calls it too.
     void updateAccessibleNames();
+    // A control was placed or moved: its own name follows, and every name when a label moved or
+    // labels changed since the names were last set (a label shown, hidden or unloaded).
+    void placeChanged(Control* control);
+    void labelsChanged() { labelsChanged_ = true; }
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
@@ -250,10 +256,12 @@ private:
     // The desktop's colours changed: every system colour of the form and its controls is read
     // again.
     void desktopColoursChanged();
+    void updateAccessibleName(Control& control);
 
     QString descriptionName_;
     FormWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Label*> labels_; // those of controls_ that are labels, in the same order
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     int borderStyle_ = 2;
     bool maxButton_ = true;
@@ -272,6 +280,7 @@ private:
     bool unloading_ = false;
     bool placed_ = false;
     bool built_ = false;
+    bool labelsChanged_ = true;
     bool mdiChild_ = false;
     QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };

@@ -33,14 +33,17 @@ protected:
     // Whatever path the toolkit takes, what the list shows selected is its current entry.
     void keepSelectionOnCurrent()
     {
-        QListWidgetItem* current = currentItem();
-        const QList<QListWidgetItem*> selected = selectedItems();
-        if (selected.size() == (current ? 1 : 0) && (!current || selected.front() == current))
+        // Read from the selection's ranges: this runs at every move of the selection.
+        const QModelIndex current = currentIndex();
+        const QItemSelection selection = selectionModel()->selection();
+        if (current.isValid() ? selection.size() == 1 && selection.front().height() == 1 &&
+                                    selection.front().width() == 1 && selection.front().topLeft() == current
+                              : selection.isEmpty())
             return;
         const QSignalBlocker block(this);
         clearSelection();
-        if (current)
-            current->setSelected(true);
+        if (QListWidgetItem* item = currentItem())
+            item->setSelected(true);
     }
 
     // With nothing chosen yet, End goes to the last entry: the toolkit's list would go to the first.
@@ -90,12 +93,25 @@ bool ListBox::sortsBefore(const QString& a, const QString& b)
 }
 
 int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
-                     const std::function<QString(int)>& textAt)
+                     const std::function<QString(int)>& textAt, bool ordered)
 {
     if (index < -1 || index > count)
         throw RuntimeError::invalidArgument();
     if (!sorted)
         return index == -1 ? count : index;
+    // Right after the last entry that does not sort after it. In a list still in order that
+    // place is found by halving, so that filling a long sorted list does not grow as its square.
+    if (ordered) {
+        int low = 0, high = count;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (sortsBefore(item, textAt(mid)))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    }
     int place = 0;
     while (place < count && !sortsBefore(item, textAt(place)))
         ++place;
@@ -104,7 +120,7 @@ int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
 
 void ListBox::AddItem(const QString& item, int index)
 {
-    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); });
+    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); }, ordered_);
     // Inserting moves the selected entry down but keeps it selected: no Click.
     const QSignalBlocker block(list_);
     const int selected = list_->currentRow();
@@ -124,12 +140,11 @@ void ListBox::RemoveItem(int index)
     {
         const QSignalBlocker block(list_);
         delete list_->takeItem(index);
-        if (selected == index)
-            list_->setCurrentRow(-1);
-        else if (selected > index)
-            list_->setCurrentRow(selected - 1);
-        else
-            list_->setCurrentRow(selected);
+        // The toolkit moves the selection with the entries; only the removed selected entry
+        // needs more: nothing is selected then.
+        const int kept = selected == index ? -1 : selected > index ? selected - 1 : selected;
+        if (list_->currentRow() != kept)
+            list_->setCurrentRow(kept);
         if (list_->currentRow() < 0)
             list_->clearSelection();
     }
@@ -140,6 +155,7 @@ void ListBox::Clear()
     const QSignalBlocker block(list_);
     list_->clear();
     newIndex_ = -1;
+    ordered_ = true;
 }
 
 int ListBox::ListIndex() const { return list_->currentRow(); }
@@ -177,6 +193,12 @@ void ListBox::setList(int index, const QString& text)
     QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
     if (!item)
         throw badIndex();
+    // A sorted list whose entry code renamed out of its place is no longer in order: new entries
+    // then go where the plain scan from the top puts them.
+    if (sorted_ && ordered_ &&
+        ((index > 0 && sortsBefore(text, list_->item(index - 1)->text())) ||
+         (index + 1 < list_->count() && sortsBefore(list_->item(index + 1)->text(), text))))
+        ordered_ = false;
     item->setText(text);
 }
 

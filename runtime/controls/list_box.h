@@ -46,9 +46,11 @@ public:
     // they came in.
     static bool sortsBefore(const QString& a, const QString& b);
     // Where AddItem puts an entry among count others (textAt reads them): by its text in a
-    // sorted list (sortsBefore), else at index, -1 meaning the end. Another index raises 5.
+    // sorted list (sortsBefore), right after the last entry not after it; else at index, -1
+    // meaning the end. Another index raises 5. `ordered` tells that the entries are in that
+    // order (code may have renamed one out of it).
     static int placeOf(const QString& item, int index, int count, bool sorted,
-                       const std::function<QString(int)>& textAt);
+                       const std::function<QString(int)>& textAt, bool ordered = true);
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
@@ -60,6 +62,7 @@ private:
     bool sorted_ = false;
     bool integralHeight_ = true;
     int newIndex_ = -1;
+    bool ordered_ = true; // a sorted list's entries are in its order
 };
 
 } // namespace rt

@@ -63,7 +63,7 @@ MDIForm::MDIForm(const QString& descriptionName) : Form(descriptionName)
     // A parent window is always sizable.
     window()->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
 
-    QObject::connect(area_, &QMdiArea::subWindowActivated, this, [this] { refreshWindowList(); });
+    QObject::connect(area_, &QMdiArea::subWindowActivated, this, [this] { scheduleWindowListRefresh(); });
     for (Control* c : controls())
         if (auto* m = dynamic_cast<Menu*>(c); m && m->WindowList() && m->subMenu())
             QObject::connect(m->subMenu(), &QMenu::aboutToShow, this, [this] { refreshWindowList(); });
@@ -108,7 +108,7 @@ void MDIForm::attach(Form& child)
     w->client()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     child.mdiFrame_ = frame;
-    QObject::connect(w, &QWidget::windowTitleChanged, parent, [parent] { parent->refreshWindowList(); });
+    QObject::connect(w, &QWidget::windowTitleChanged, parent, [parent] { parent->scheduleWindowListRefresh(); });
 }
 
 void MDIForm::show(Form& child)
@@ -139,7 +139,7 @@ void MDIForm::show(Form& child)
         frame->show();
         parent->area_->setActiveSubWindow(frame);
     }
-    parent->refreshWindowList();
+    parent->scheduleWindowListRefresh();
 }
 
 std::vector<Form*> MDIForm::childForms() const
@@ -260,8 +260,24 @@ void MDIForm::Arrange(int arrangement)
     }
 }
 
+void MDIForm::scheduleWindowListRefresh()
+{
+    // Once the handler that opened, activated or renamed children is over, however many it
+    // touched: each refresh remakes one entry per child. Opening the menu refreshes it at once.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (refreshPending_)
+                refreshWindowList();
+        },
+        Qt::QueuedConnection);
+}
+
 void MDIForm::refreshWindowList()
 {
+    refreshPending_ = false;
     for (const QPointer<QAction>& a : listEntries_)
         delete a.data();
     listEntries_.clear();

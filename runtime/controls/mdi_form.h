@@ -54,8 +54,10 @@ protected:
 private:
     void letClientGrow();
     void refreshWindowList();
+    void scheduleWindowListRefresh();
     QMdiArea* area_ = nullptr;
     QList<QPointer<QAction>> listEntries_;
+    bool refreshPending_ = false;
 };
 
 } // namespace rt

@@ -44,6 +44,14 @@ QWidget* Menu::owner() const
 void Menu::moveNextTo(const Menu& neighbour, bool below)
 {
     QWidget* menu = owner();
+    {
+        // Already there (an element added after the last one, which is the common case): the
+        // menu is left alone. Looked for from the end, where a new item stands.
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype mine = actions.lastIndexOf(action_), next = below ? mine - 1 : mine + 1;
+        if (mine >= 0 && next >= 0 && next < actions.size() && actions[next] == neighbour.action_)
+            return;
+    }
     menu->removeAction(action_);
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(neighbour.action_);

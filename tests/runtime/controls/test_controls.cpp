@@ -1367,6 +1367,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, l.setListIndex(0));
     }
 
+    // A sorted list puts each entry right after the last one that does not sort after it
+    // (case-insensitive, then exact), however long it grows; once code has renamed an entry out
+    // of its place, a new entry goes before the first entry from the top that sorts after it.
+    void sortedListPlacesEntriesAsItGrows()
+    {
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lst_nomes;
+        l.Clear();
+        const QString stems[] = {u"ana"_qs, u"Ana"_qs, u"ANA"_qs, u"ana "_qs, u"Bento"_qs, u"bento"_qs, u"ávila"_qs, u"Z"_qs};
+        for (unsigned i = 0; i < 600; ++i) {
+            const unsigned k = i * 2654435761u;
+            const QString entry = stems[k % 8] + QString::number(k / 8 % 40);
+            l.AddItem(entry);
+            const int at = l.NewIndex();
+            QCOMPARE(l.List(at), entry);
+            if (at > 0)
+                QVERIFY2(!rt::ListBox::sortsBefore(entry, l.List(at - 1)), qPrintable(entry));
+            if (at + 1 < l.ListCount())
+                QVERIFY2(rt::ListBox::sortsBefore(entry, l.List(at + 1)), qPrintable(entry));
+        }
+        QCOMPARE(l.ListCount(), 600);
+
+        struct Case
+        {
+            QStringList entries;
+            int renamed;
+            QString renamedTo;
+            QString added;
+            int expected;
+        };
+        const Case cases[] = {
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"z"_qs, u"e"_qs, 0},  // out of place: before "z" at the top
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"e"_qs, u"d"_qs, 0},  // out of place: before "e", not after "d"
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"c"_qs, u"e"_qs, 2},  // still in order
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"D"_qs, u"d"_qs, 2},  // "D" before "d", both before "f"
+        };
+        for (const Case& c : cases) {
+            l.Clear();
+            for (const QString& e : c.entries)
+                l.AddItem(e);
+            l.setList(c.renamed, c.renamedTo);
+            l.AddItem(c.added);
+            QCOMPARE(l.NewIndex(), c.expected);
+            QCOMPARE(l.List(c.expected), c.added);
+        }
+        // Clear leaves an empty list, in order again.
+        l.Clear();
+        for (const QString& e : {u"m"_qs, u"c"_qs, u"x"_qs, u"a"_qs})
+            l.AddItem(e);
+        QCOMPARE(QStringList({l.List(0), l.List(1), l.List(2), l.List(3)}), QStringList({u"a"_qs, u"c"_qs, u"m"_qs, u"x"_qs}));
+    }
+
     // List(i) from code rewrites an entry where it stands; TopIndex follows the scrolling.
     void listBoxEntriesRewrittenAndScrolled()
     {
@@ -1706,6 +1758,21 @@ private slots:
         QCOMPARE(c.NewIndex(), -1);
         QCOMPARE(c.Text(), QString());
         QCOMPARE(static_cast<QComboBox*>(c.widget())->currentText(), QString());
+        // The first entry of an empty box is not chosen by being added.
+        c.AddItem(u"Olinda"_qs);
+        QCOMPARE(c.ListIndex(), -1);
+        QCOMPARE(static_cast<QComboBox*>(c.widget())->currentIndex(), -1);
+        QCOMPARE(c.Text(), QString());
+        // Entries added or removed while the user types leave the text, its caret and its
+        // selection as they were.
+        h.click(c);
+        h.type(u"Reci"_qs);
+        h.key(Qt::Key_Left, Qt::ShiftModifier);
+        c.AddItem(u"Recife"_qs);
+        c.RemoveItem(0);
+        QCOMPARE(c.Text(), u"Reci"_qs);
+        QCOMPARE(c.combo()->lineEdit()->cursorPosition(), 3);
+        QCOMPARE(c.combo()->lineEdit()->selectedText(), u"i"_qs);
     }
 
     void enterClicksTheDefaultButton_data()
@@ -1817,6 +1884,19 @@ private slots:
         QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
         f.lbl_nome.setTop(480);
         QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // A field moved beside a label takes its name, and moved away leaves it.
+        f.txt_nome.setTop(480);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), u"Nome & Sobrenome"_qs);
+        f.txt_nome.setTop(120);
+        QCOMPARE(rt::testing::accessibleName(f.txt_nome.widget()), QString());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // A label hidden by code names nothing once names are next set: a field placed anywhere.
+        f.lbl_nome.setVisible(false);
+        f.txt_notas.setTop(f.txt_notas.Top());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), QString());
+        f.lbl_nome.setVisible(true);
+        f.txt_nome.setTop(120);
         QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
         // Captions are names, without the access key's mark.
         QCOMPARE(rt::testing::accessibleName(f.cmd_sair.widget()), u"Sair"_qs);
