@@ -1,10 +1,10 @@
 #include "dir_list_box.h"
 
 #include "app/application.h"
-#include "app/file_paths.h"
 #include "controls/drive_list_box.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QApplication>
 #include <QDir>

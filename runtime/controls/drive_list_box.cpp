@@ -1,8 +1,8 @@
 #include "drive_list_box.h"
 
-#include "app/file_paths.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "standard_dialog.h"
 
 #include "app/application.h"
-#include "app/file_paths.h"
 #include "app/watched_box.h"
 #include "controls/print_dialog.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QApplication>
 #include <QColorDialog>
