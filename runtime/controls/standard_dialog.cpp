@@ -1,8 +1,8 @@
 #include "standard_dialog.h"
 
 #include "app/application.h"
-#include "app/watched_box.h"
 #include "controls/print_dialog.h"
+#include "controls/watched_box.h"
 #include "forms/units.h"
 #include "values/error.h"
 #include "values/file_paths.h"
