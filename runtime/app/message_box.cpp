@@ -1,7 +1,7 @@
 #include "message_box.h"
 
 #include "app/application.h"
-#include "controls/input_router.h"
+#include "controls/key_codes.h"
 #include "controls/password_field.h"
 #include "controls/watched_box.h"
 #include "values/regional_settings.h"
