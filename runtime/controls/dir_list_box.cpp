@@ -1,7 +1,7 @@
 #include "dir_list_box.h"
 
-#include "app/application.h"
 #include "controls/drive_list_box.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
 #include "values/file_paths.h"
@@ -201,7 +201,7 @@ void DirListBox::openRow(int row)
         fill();
         return;
     }
-    Application::runHandler([&] { moveTo(folder); });
+    programHost().runHandler([&] { moveTo(folder); });
 }
 
 void DirListBox::applyProperty(const QString& name, const QVariant& value)

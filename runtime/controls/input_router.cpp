@@ -1,11 +1,11 @@
 #include "input_router.h"
 
-#include "app/application.h"
 #include "controls/check_box.h"
 #include "controls/command_button.h"
 #include "controls/form.h"
 #include "controls/mdi_form.h"
 #include "controls/option_button.h"
+#include "controls/program_host.h"
 #include "controls/textbox.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ void InputRouter::keepPendingInput() { abandonPending = false; }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType() || Application::ended())
+    if (!watched->isWidgetType() || programHost().ended())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
@@ -155,7 +155,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     const bool onForm = c == f;
     const int key = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();
-    auto gone = [&] { return !c || !f || Application::ended(); };
+    auto gone = [&] { return !c || !f || programHost().ended(); };
     // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
     // when a handler closed the window.
     auto typedKey = [&](short code) -> short {
@@ -278,7 +278,7 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
     QPointer<Form> f = &target->parentForm();
     if (f->KeyPreview() && c != f)
         f->raise(QStringLiteral("KeyUp"), up);
-    if (!c || !f || Application::ended())
+    if (!c || !f || programHost().ended())
         return true;
     if (up.code != 0)
         c->raise(QStringLiteral("KeyUp"), up);
@@ -304,7 +304,7 @@ bool InputRouter::inputMethod(QWidget* w, QInputMethodEvent* e)
     for (qsizetype i = 0; i < committed.size();) {
         const qsizetype n = committed.at(i).isHighSurrogate() && i + 1 < committed.size() ? 2 : 1;
         QWidget* target = QApplication::focusWidget();
-        if (!target || Application::ended())
+        if (!target || programHost().ended())
             break;
         // No key of its own: the keys that composed it were the input method's.
         QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed.mid(i, n));
