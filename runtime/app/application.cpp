@@ -5,6 +5,7 @@
 #include "app/icon_pixels.h"
 #include "app/message_box.h"
 #include "controls/form.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ public:
                        const QWidget* widget) const override
     {
         if (element != PE_PanelButtonCommand || !widget
-            || !widget->property(Application::flatFaceProperty).toBool()) {
+            || !widget->property(flatFaceProperty).toBool()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -379,6 +380,27 @@ QIcon Application::programIcon()
     }();
     return icon;
 }
+
+// The program as the forms and controls below see it.
+class ApplicationHost final : public ProgramHost
+{
+public:
+    bool ended() const override { return Application::ended(); }
+    void runHandler(const std::function<void()>& handler) override { Application::runHandler(handler); }
+    QString title() const override { return Application::project().title; }
+    QIcon programIcon() const override { return Application::programIcon(); }
+    QIcon windowSystemIcon() const override { return Application::windowSystemIcon(); }
+    QStyle* newBaseStyle() const override { return Application::newBaseStyle(); }
+    Form& mdiParent() override { return Application::mdiParent(); }
+    void formUnloaded(Form* form) override { Application::formUnloaded(form); }
+    void userClosed(Form* form) override { Application::userClosed(form); }
+};
+
+namespace {
+// In place as the runtime is loaded, before any form can be made.
+ApplicationHost host;
+const bool hostSet = (setProgramHost(host), true);
+} // namespace
 
 void Application::setTesting(bool testing) { state().testing = testing; }
 

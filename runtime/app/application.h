@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/program_host.h"
 #include "values/error.h"
 
 #include <QIcon>
@@ -47,11 +48,6 @@ struct DesktopIdentity
     QString desktopEntry;
 };
 
-// Thrown by the end operation to leave every running handler at once; the runtime catches it.
-struct EndRequest
-{
-};
-
 // The running program: its forms, its handlers and its end.
 class Application
 {
@@ -90,8 +86,6 @@ public:
     static void setUpLook();
     // A new instance of the style the programs' look is built on.
     static QStyle* newBaseStyle();
-    // A widget property: the programs' look draws a button carrying it with a flat face.
-    static constexpr const char* flatFaceProperty = "rtFlatFace";
 
     // Test support: an ended program does not leave the test process, and reset() forgets
     // every form so that the next test starts afresh.
@@ -100,7 +94,7 @@ public:
     static void reset();
 
 private:
-    friend class Form;
+    friend class ApplicationHost;
     static void formUnloaded(Form* form);
     static void userClosed(Form* form);
 };

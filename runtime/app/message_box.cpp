@@ -1,9 +1,9 @@
 #include "message_box.h"
 
 #include "app/application.h"
-#include "app/watched_box.h"
-#include "controls/input_router.h"
+#include "controls/key_codes.h"
 #include "controls/password_field.h"
+#include "controls/watched_box.h"
 #include "values/regional_settings.h"
 
 #include <QApplication>
@@ -104,12 +104,6 @@ void returnTo(const QPointer<QWidget>& owner)
 }
 
 } // namespace
-
-QWidget* boxOwner()
-{
-    QWidget* w = QApplication::activeWindow();
-    return w && w->isVisible() ? w : nullptr;
-}
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {

@@ -1,6 +1,6 @@
 #include "check_box.h"
 
-#include "app/application.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -32,7 +32,7 @@ CheckBox::CheckBox(Form* form, const ObjectDescription& d, QWidget* parent) : Co
     if (style_ == 1) {
         auto* b = new TickWidget<QPushButton>(this, parent);
         b->setAutoDefault(false);
-        b->setProperty(Application::flatFaceProperty, true);
+        b->setProperty(flatFaceProperty, true);
         button_ = b;
     } else {
         auto* b = new TickWidget<QCheckBox>(this, parent);

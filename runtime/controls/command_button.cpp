@@ -1,6 +1,6 @@
 #include "command_button.h"
 
-#include "app/application.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 
 #include <QPushButton>
@@ -31,7 +31,7 @@ void CommandButton::applyPalette()
     QPalette p = button_->palette();
     // The standard style keeps the system's button face; only the graphical style shows BackColor.
     p.setColor(QPalette::Button, style_ == 1 ? colourFromValue(BackColor()) : buttonFace());
-    button_->setProperty(Application::flatFaceProperty, style_ == 1);
+    button_->setProperty(flatFaceProperty, style_ == 1);
     p.setColor(QPalette::Active, QPalette::ButtonText, colourFromValue(ForeColor()));
     p.setColor(QPalette::Inactive, QPalette::ButtonText, colourFromValue(ForeColor()));
     // Greyed, but still legible on a coloured face.

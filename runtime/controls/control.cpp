@@ -1,7 +1,7 @@
 #include "control.h"
 
-#include "app/application.h"
 #include "controls/form.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -39,12 +39,12 @@ bool Control::hasHandler(const QString& event) const { return handlers_.count(ev
 bool Control::raise(const QString& event, EventArgs& args)
 {
     const auto it = handlers_.find(event);
-    if (it == handlers_.end() || Application::ended())
+    if (it == handlers_.end() || programHost().ended())
         return false;
     args.index = Index();
     // A copy: the handler may unload this control or its form.
     const Handler handler = it->second;
-    Application::runHandler([&] { handler(args); });
+    programHost().runHandler([&] { handler(args); });
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "dir_list_box.h"
 
-#include "app/application.h"
-#include "app/file_paths.h"
 #include "controls/drive_list_box.h"
 #include "controls/list_box.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,7 +193,7 @@ void DirListBox::openRow(int row)
         fill();
         return;
     }
-    Application::runHandler([&] { moveTo(folder); });
+    programHost().runHandler([&] { moveTo(folder); });
 }
 
 void DirListBox::applyProperty(const QString& name, const QVariant& value)

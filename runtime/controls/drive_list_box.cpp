@@ -1,9 +1,9 @@
 #include "drive_list_box.h"
 
-#include "app/file_paths.h"
 #include "controls/list_box.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QComboBox>
 #include <QDir>

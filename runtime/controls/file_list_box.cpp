@@ -1,7 +1,7 @@
 #include "file_list_box.h"
 
-#include "app/file_paths.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QDir>
 #include <algorithm>

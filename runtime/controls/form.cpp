@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include "app/application.h"
 #include "controls/check_box.h"
 #include "controls/command_button.h"
 #include "controls/control_factory.h"
@@ -12,8 +11,10 @@
 #include "controls/mouse_router.h"
 #include "controls/option_button.h"
 #include "controls/print_surface.h"
+#include "controls/program_host.h"
 #include "controls/window_hints.h"
 #include "forms/units.h"
+#include "values/error.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -117,7 +118,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
     InputRouter::install();
     window_ = new FormWindow(this);
     setWidget(window_);
-    window_->setWindowIcon(Application::windowSystemIcon());
+    window_->setWindowIcon(programHost().windowSystemIcon());
     printSurface_ = new PrintSurface(window_->client(), window_);
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
@@ -559,7 +560,7 @@ void Form::load()
 
 void Form::Show()
 {
-    if (unloading_ || Application::ended())
+    if (unloading_ || programHost().ended())
         return;
     updateAccessibleNames();
     if (!showInTaskbar_)
@@ -612,14 +613,14 @@ void Form::Unload()
     if (mdiFrame_)
         mdiFrame_->hide();
     window_->hide();
-    Application::formUnloaded(this);
+    programHost().formUnloaded(this);
 }
 
 void Form::userClose()
 {
-    if (unloading_ || Application::ended())
+    if (unloading_ || programHost().ended())
         return;
-    Application::runHandler([this] { Application::userClosed(this); });
+    programHost().runHandler([this] { programHost().userClosed(this); });
 }
 
 QString Form::Caption() const { return window_->windowTitle(); }
@@ -627,7 +628,7 @@ QString Form::Caption() const { return window_->windowTitle(); }
 void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
 
 // Every form carries the suite icon; as a picture it is the one the toolkit draws.
-Picture Form::Icon() const { return Picture(Application::programIcon()); }
+Picture Form::Icon() const { return Picture(programHost().programIcon()); }
 
 QMenuBar* Form::menuBar() const { return window_->menuBar(); }
 
@@ -640,7 +641,7 @@ void Form::PopupMenu(Menu& menu)
                                   .arg(menu.Name()));
     items->exec(MouseRouter::pointer());
     // An item that ended the program leaves the handler that opened the pop-up, too.
-    if (Application::ended())
+    if (programHost().ended())
         throw EndRequest{};
 }
 

@@ -1,6 +1,6 @@
 #include "frame.h"
 
-#include "app/application.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ class FrameStyle : public QProxyStyle
     static constexpr int captionIndent = 6;
 
 public:
-    FrameStyle() : QProxyStyle(Application::newBaseStyle()) {}
+    FrameStyle() : QProxyStyle(programHost().newBaseStyle()) {}
     // The caption stands a little in from the left edge, so that the top edge shows on both sides.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override

@@ -1,6 +1,6 @@
 #include "masked_edit.h"
 
-#include "app/application.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
 
@@ -294,7 +294,7 @@ void MaskedEdit::paste(const QString& text)
     // skipped, so a pasted entry fits as it was copied.
     QPointer<MaskedEdit> self(this);
     for (const QChar c : text) {
-        if (!self || Application::ended())
+        if (!self || programHost().ended())
             return;
         if (!isDigit(c) && c != u'#' && mask_.contains(c))
             continue;

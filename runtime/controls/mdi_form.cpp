@@ -1,9 +1,10 @@
 #include "mdi_form.h"
 
-#include "app/application.h"
 #include "controls/input_router.h"
 #include "controls/menu.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
+#include "values/error.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ int cascadeStep(const QMdiSubWindow* frame)
 
 MDIForm* parentWindow()
 {
-    auto* parent = dynamic_cast<MDIForm*>(&Application::mdiParent());
+    auto* parent = dynamic_cast<MDIForm*>(&programHost().mdiParent());
     if (!parent)
         throw std::logic_error("the parent window of a child window is an MDIForm");
     return parent;
@@ -100,7 +101,7 @@ void MDIForm::attach(Form& child)
     auto* frame = parent->area_->addSubWindow(w);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     // Its title bar draws the icon, scaled.
-    frame->setWindowIcon(Application::programIcon());
+    frame->setWindowIcon(programHost().programIcon());
     frame->hide();
     // The frame fits the described client area; from then on the client follows the frame.
     frame->resize(frame->sizeHint());
@@ -114,7 +115,7 @@ void MDIForm::attach(Form& child)
 void MDIForm::show(Form& child)
 {
     QMdiSubWindow* frame = child.mdiFrame_;
-    auto* parent = dynamic_cast<MDIForm*>(&Application::mdiParent());
+    auto* parent = dynamic_cast<MDIForm*>(&programHost().mdiParent());
     if (!frame || !parent)
         return;
     if (!child.placed_) {

@@ -1,8 +1,8 @@
 #include "mouse_router.h"
 
-#include "app/application.h"
 #include "controls/form.h"
 #include "controls/input_router.h"
+#include "controls/program_host.h"
 #include "forms/units.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) ||
-        !watched->isWidgetType() || Application::ended())
+        !watched->isWidgetType() || programHost().ended())
         return false;
     auto* e = static_cast<QMouseEvent*>(event);
     const Seen seen{type, e->timestamp(), e->globalPosition()};
@@ -106,7 +106,7 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
     // The handler may have run a loop of its own (a pop-up, a box) that saw other events.
     lastSeen = seen;
     // A handler that ended the program or unloaded the control leaves nothing to deliver to.
-    return !guard || Application::ended();
+    return !guard || programHost().ended();
 }
 
 } // namespace rt

@@ -1,7 +1,7 @@
 #include "picture.h"
 
-#include "app/file_paths.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,11 +1,11 @@
 #include "standard_dialog.h"
 
-#include "app/application.h"
-#include "app/file_paths.h"
-#include "app/watched_box.h"
 #include "controls/print_dialog.h"
+#include "controls/program_host.h"
+#include "controls/watched_box.h"
 #include "forms/units.h"
 #include "values/error.h"
+#include "values/file_paths.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -28,7 +28,7 @@ namespace {
 // An end operation run while a dialog was open leaves the handler that opened it.
 void leaveIfEnded()
 {
-    if (Application::ended())
+    if (programHost().ended())
         throw EndRequest{};
 }
 
@@ -218,7 +218,7 @@ void StandardDialog::ShowPrinter()
     if (!make || !copies)
         throw RuntimeError::deviceUnavailable();
     // Named after the program: the file offered when the only printer is a PDF file.
-    WatchedBox<QDialog> watched(make(Application::project().title, boxOwner()));
+    WatchedBox<QDialog> watched(make(programHost().title(), boxOwner()));
     QDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_print_dialog"));
     if (run(dialog) == QDialog::Accepted && watched.survived())

@@ -1,4 +1,3 @@
-#include "app/file_paths.h"
 #include "controls/dir_list_box.h"
 #include "controls/drive_list_box.h"
 #include "controls/file_list_box.h"
@@ -7,6 +6,7 @@
 #include "controls/picture_box.h"
 #include "controls/standard_dialog.h"
 #include "testing/harness.h"
+#include "values/file_paths.h"
 
 #include <QDir>
 #include <QFile>
