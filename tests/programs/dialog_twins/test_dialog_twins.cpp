@@ -1,4 +1,5 @@
-#include "frm_pandrilo.h"
+// Pandrilo and Velquino: one form, one body of tests, built once for each (see twin.h in their folders).
+#include "twin.h"
 #include "testing/file_system.h"
 #include "testing/harness.h"
 
@@ -17,20 +18,31 @@
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QTemporaryDir>
+#include <algorithm>
 
 rt::Project programProject();
 
 using rt::testing::Harness;
-using Form = FrmPandrilo;
 
 namespace {
-// What differs between the twins.
-const QString caption = u"Pandrilo"_qs;
-const QString openTitle = u"Arquivo"_qs, saveTitle = u"Arquivo"_qs;
-const QString offeredName = u"Regedit.ocx"_qs;
-const QStringList offeredFilters{u"(*.ocx)"_qs};
-const int startingFontSize = 18;
-const QString initialFolder = u"%windir%\\system32"_qs;
+// The two programs share one form and its code; they differ only in what their descriptions
+// save with the dialog control. Each test program names its twin in twin.h.
+struct Twin
+{
+    QString caption;
+    QString openTitle, saveTitle;
+    QString offeredName;
+    QStringList offeredFilters;
+    int startingFontSize;
+    QString initialFolder;
+    bool readsFilterIndexAndCopies;
+};
+const Twin twins[] = {
+    {u"Pandrilo"_qs, u"Arquivo"_qs, u"Arquivo"_qs, u"Regedit.ocx"_qs, {u"(*.ocx)"_qs}, 18, u"%windir%\\system32"_qs, true},
+    // No texts saved with the dialog control: the dialogs' own titles and filter; font size 8.
+    {u"Velquino"_qs, u"Abrir"_qs, u"Salvar como"_qs, QString(), {u"Todos os arquivos (*)"_qs}, 8, QString(), false},
+};
+const Twin& twin = *std::find_if(std::begin(twins), std::end(twins), [](const Twin& t) { return t.caption == twinName; });
 
 const quint32 navy = 0x00800000, lightBlue = 0x00FF8080;
 
@@ -189,8 +201,8 @@ private slots:
     {
         Harness h(programProject());
         Form& f = h.form<Form>();
-        QCOMPARE(f.Caption(), caption);
-        QCOMPARE(f.lbl_teste.Caption(), caption);
+        QCOMPARE(f.Caption(), twin.caption);
+        QCOMPARE(f.lbl_teste.Caption(), twin.caption);
         QCOMPARE(f.lbl_teste.ForeColor(), lightBlue);
         QCOMPARE(f.lbl_teste.FontSize(), 18.0f);
         QVERIFY(f.lbl_teste.FontBold());
@@ -201,7 +213,7 @@ private slots:
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl(), c);
         }
-        QCOMPARE(f.cdi_dialogo.FontSize(), float(startingFontSize));
+        QCOMPARE(f.cdi_dialogo.FontSize(), float(twin.startingFontSize));
     }
 
     // The chosen colour becomes the label's; the window stays navy. Cancel leaves the
@@ -253,7 +265,7 @@ private slots:
         FontDialogSeen seen;
         h.answerNextBox(u"OK"_qs, chooseFont(seen, u"Liberation Serif"_qs, u"Bold Italic"_qs, u"28"_qs));
         h.click(f.cmd_fonteletra);
-        QCOMPARE(seen.size, QString::number(startingFontSize));
+        QCOMPARE(seen.size, QString::number(twin.startingFontSize));
         QCOMPARE(f.cdi_dialogo.Flags(), 1);
         QCOMPARE(f.cdi_dialogo.FontName(), u"Liberation Serif"_qs);
         QCOMPARE(f.cdi_dialogo.FontSize(), 28.0f);
@@ -292,7 +304,7 @@ private slots:
         h.answerNextBox(u"Cancelar"_qs, chooseFont(seen, u"Liberation Mono"_qs, u"Italic"_qs, u"30"_qs));
         h.click(f.cmd_fonteletra);
         QCOMPARE(f.cdi_dialogo.Flags(), 1);
-        QCOMPARE(f.lbl_teste.FontSize(), float(startingFontSize));
+        QCOMPARE(f.lbl_teste.FontSize(), float(twin.startingFontSize));
         QVERIFY(!f.lbl_teste.FontBold());
         QVERIFY(!f.lbl_teste.FontItalic());
         QCOMPARE(f.lbl_teste.FontName(), f.cdi_dialogo.FontName() == u"Sans Serif"_qs ? u"FreeSans"_qs
@@ -322,11 +334,11 @@ private slots:
         FileDialogSeen seen;
         h.answerNextBox(u"Cancelar"_qs, fileDialog(seen));
         h.click(button);
-        QCOMPARE(seen.title, save ? saveTitle : openTitle);
-        QCOMPARE(seen.filters, offeredFilters);
-        QCOMPARE(seen.name, offeredName);
+        QCOMPARE(seen.title, save ? twin.saveTitle : twin.openTitle);
+        QCOMPARE(seen.filters, twin.offeredFilters);
+        QCOMPARE(seen.name, twin.offeredName);
         QCOMPARE(QDir(seen.folder), QDir(folder.path()));
-        QCOMPARE(f.cdi_dialogo.FileName(), offeredName);
+        QCOMPARE(f.cdi_dialogo.FileName(), twin.offeredName);
 
         // With the reference set, its folder; a file chosen there is neither read nor written.
         QDir(folder.path()).mkpath(u"win/system32"_qs);
@@ -339,7 +351,7 @@ private slots:
         h.answerNextBox(save ? u"Salvar"_qs : u"Abrir"_qs, fileDialog(seen, u"dados.ocx"_qs));
         h.click(button);
         qunsetenv("windir");
-        QCOMPARE(initialFolder.isEmpty() ? QDir(folder.path()) : QDir(folder.filePath(u"win/system32"_qs)),
+        QCOMPARE(twin.initialFolder.isEmpty() ? QDir(folder.path()) : QDir(folder.filePath(u"win/system32"_qs)),
                  QDir(seen.folder));
         QCOMPARE(h.unexpectedBoxes(), 0);
         QVERIFY(!h.ended());
@@ -355,7 +367,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.filePath(u"novo.ocx"_qs)));
         QVERIFY2(f.cdi_dialogo.FileName().endsWith(u"novo.ocx"_qs), qPrintable(f.cdi_dialogo.FileName()));
         // The filter it was chosen under, counted from 1.
-        QCOMPARE(f.cdi_dialogo.FilterIndex(), 1);
+        if (twin.readsFilterIndexAndCopies)
+            QCOMPARE(f.cdi_dialogo.FilterIndex(), 1);
         QCOMPARE(look(f), before);
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
@@ -383,12 +396,13 @@ private slots:
             if (auto* output = d.findChild<QLineEdit*>(u"filename"_qs); output && output->isVisible())
                 Harness::retype(output, pdf);
             // Three copies typed in, then the answer: only Imprimir takes them.
-            if (auto* copies = d.findChild<QSpinBox*>(u"copies"_qs))
+            if (auto* copies = twin.readsFilterIndexAndCopies ? d.findChild<QSpinBox*>(u"copies"_qs) : nullptr)
                 Harness::retype(copies->findChild<QLineEdit*>(), u"3"_qs);
         });
         h.click(f.cmd_imprimir);
         QVERIFY(printDialog);
-        QCOMPARE(f.cdi_dialogo.Copies(), answer == u"Imprimir" ? 3 : 1);
+        if (twin.readsFilterIndexAndCopies)
+            QCOMPARE(f.cdi_dialogo.Copies(), answer == u"Imprimir" ? 3 : 1);
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes().front().buttons.contains(u"Cancelar"_qs));
@@ -473,4 +487,4 @@ private slots:
 };
 
 RT_TEST_MAIN(TestDialogs)
-#include "test_pandrilo.moc"
+#include "test_dialog_twins.moc"
