@@ -182,6 +182,13 @@ public:
     FrmPropriedades() : rt::Form(u"frm_propriedades"_qs) {}
 };
 
+// A navy form with a sizable border, for what the window does when it is resized.
+class FrmJanela : public rt::Form
+{
+public:
+    FrmJanela() : rt::Form(u"frm_janela"_qs) {}
+};
+
 // The same form, its pictures, label and frame logging their clicks.
 class FrmCliques : public rt::Form
 {
@@ -2121,6 +2128,51 @@ private slots:
         focus(h, f.txt_curto);
         h.click(f.txt_nome);
         QCOMPARE(h.focusControl(), &f.txt_nome);
+    }
+
+    // The border is sizable: enlarged or maximised, the client area grows with the window and
+    // takes the form's colour to its far corner; the controls stay where they were designed.
+    void theClientAreaGrowsWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("enlarged") << false;
+        QTest::newRow("maximised") << true;
+    }
+
+    void theClientAreaGrowsWithTheWindow()
+    {
+        QFETCH(bool, maximised);
+        Harness h({u"Janela"_qs, 1, 0, 0, {rt::formType<FrmJanela>()}});
+        auto& f = h.form<FrmJanela>();
+        rt::FormWindow* w = f.window();
+        const QSize designed = w->client()->size();
+        const std::vector<rt::Control*> controls{&f.controlNamed(u"txt_campo"_qs), &f.controlNamed(u"lbl_campo"_qs)};
+        std::vector<QRect> places;
+        for (rt::Control* c : controls)
+            places.push_back(c->widget()->geometry());
+        if (maximised)
+            w->showMaximized();
+        else
+            w->resize(designed * 2);
+        h.processEvents();
+        QVERIFY(w->width() > designed.width() && w->height() > designed.height());
+        QCOMPARE(w->client()->geometry(), QRect(QPoint(0, 0), w->size()));
+        QCOMPARE(f.Width(), rt::pixelsToTwips(w->width()));
+        const QImage image = w->grab().toImage();
+        const QColor navy(0, 0, 0x80);
+        for (const QPoint at : {QPoint(image.width() - 2, image.height() - 2), QPoint(image.width() - 2, 2),
+                                QPoint(2, image.height() - 2), QPoint(designed.width() + 5, designed.height() + 5)})
+            QCOMPARE(image.pixelColor(at), navy);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->widget()->geometry(), places[i]);
+        // Back to its designed size, the window is again just its client area.
+        if (maximised)
+            w->showNormal();
+        else
+            w->resize(designed);
+        h.processEvents();
+        QCOMPARE(w->client()->size(), designed);
+        QCOMPARE(w->size(), designed);
     }
 };
 
