@@ -204,11 +204,15 @@ void MaskedEdit::setInputMask(const QString& mask)
 void MaskedEdit::setPromptCharacter(const QString& prompt)
 {
     const QChar next = prompt.isEmpty() ? QChar(u' ') : prompt.at(0);
+    const QString before = entry_;
     for (int p = 0; p < entry_.size(); ++p)
         if (isDigitPosition(p) && entry_.at(p) == prompt_)
             entry_[p] = next;
     prompt_ = next;
     show(line_->cursorPosition());
+    // What the entry displays has changed.
+    if (entry_ != before)
+        changed();
 }
 
 void MaskedEdit::setText(const QString& text)

@@ -360,8 +360,12 @@ private slots:
         f.msk_data.setText(u"01/0x/2007"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0_/2007"_qs);
         QCOMPARE(line(f.msk_data)->text(), u"01/0_/2007"_qs); // what the window shows
+        // A new prompt changes what the entry displays: one Change; the same prompt again, none.
+        f.log.clear();
+        f.msk_data.setPromptCharacter(u"#"_qs);
         f.msk_data.setPromptCharacter(u"#"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0#/2007"_qs);
+        QCOMPARE(f.log, QStringList{u"Change 01/0#/2007"_qs});
         QCOMPARE(f.msk_data.TypedText(), u"0102007"_qs);
         // A new mask empties the entry, one Change; the same mask again changes nothing.
         f.log.clear();
