@@ -133,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // A character of the mask itself, or any other.
             const uint8_t b = in.byte();
             const QString text = m.InputMask();
-            h.type(QString(b < 128 && !text.isEmpty() ? text[b % text.size()] : QChar(char16_t(b < 160 ? b + 96 : b))));
+            QChar c = b < 128 && !text.isEmpty() ? text[b % text.size()] : QChar(char16_t(b < 160 ? b + 96 : b));
+            if (c.unicode() < 32 || c.unicode() == 127)
+                c = u'?'; // a control character is no typed key
+            h.type(QString(c));
             break;
         }
         case 2: h.key(Qt::Key_Backspace); break;
