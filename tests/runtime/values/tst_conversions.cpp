@@ -373,7 +373,7 @@ private slots:
         for (const char* locale : {"pt_BR", "en_US", "C"}) {
             rt::RegionalSettings::set(locale);
             for (double x : {2.5, -1234.125, 1e-7, 6.02e23, 1.0 / 7, std::numeric_limits<double>::max(),
-                             -1.797693134862316e308, 5e-324})
+                             -1.7976931348623155e308, 5e-324})
                 QCOMPARE(rt::toText(rt::toDouble(rt::toText(x))), rt::toText(x));
         }
     }
