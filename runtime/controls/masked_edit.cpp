@@ -38,6 +38,16 @@ public:
             else
                 caret_ = to;
         });
+        // A selection given up where its caret already was (Home at the start of one that
+        // reaches a leading literal) moves no caret, so the caret may be left on a literal.
+        QObject::connect(this, &QLineEdit::selectionChanged, this, [this] {
+            if (snapping_ || hasSelectedText() || owner_->InputMask().isEmpty())
+                return;
+            const int at = cursorPosition();
+            const int resting = owner_->restingPosition(at, true);
+            if (resting != at)
+                placeCaret(resting);
+        });
     }
 
     void placeCaret(int position)

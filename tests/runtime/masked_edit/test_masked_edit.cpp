@@ -55,7 +55,7 @@ void keys(Harness& h, const QString& script)
         {u"LEFT"_qs, {Qt::Key_Left, {}}},      {u"RIGHT"_qs, {Qt::Key_Right, {}}},
         {u"HOME"_qs, {Qt::Key_Home, {}}},      {u"END"_qs, {Qt::Key_End, {}}},
         {u"ALL"_qs, {Qt::Key_A, Qt::ControlModifier}}, {u"SHIFT-LEFT"_qs, {Qt::Key_Left, Qt::ShiftModifier}},
-        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}},
+        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}}, {u"SHIFT-HOME"_qs, {Qt::Key_Home, Qt::ShiftModifier}},
         {u"PASTE"_qs, {Qt::Key_V, Qt::ControlModifier}}, {u"CUT"_qs, {Qt::Key_X, Qt::ControlModifier}},
         {u"UNDO"_qs, {Qt::Key_Z, Qt::ControlModifier}},
     };
@@ -235,6 +235,10 @@ private slots:
         QCOMPARE(f.msk_ramal.Text(), u"(1*)"_qs);
         QCOMPARE(f.msk_ramal.BlankedText(), u"(1 )"_qs);
         keys(h, u"{HOME}"_qs);
+        QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
+        // A selection back onto the literal, given up where it ends: the caret leaves the literal.
+        keys(h, u"{END}{SHIFT-HOME}{HOME}"_qs);
+        QVERIFY(!line(f.msk_ramal)->hasSelectedText());
         QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
         QCOMPARE(f.log, (QStringList{u"ramal (1*)"_qs, u"ramal (12)"_qs, u"ramal (1*)"_qs}));
     }
