@@ -166,9 +166,10 @@ MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
 {
     setWidget(line_);
     line_->setFocusPolicy(Qt::StrongFocus);
-    // Without a mask the entry is free text.
+    // Without a mask the entry is free text. The line also signals an edit that left the text as
+    // it was (a selected character typed over by itself): that is no change.
     QObject::connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!mask_.isEmpty())
+        if (!mask_.isEmpty() || text == entry_)
             return;
         entry_ = text;
         changed();

@@ -220,6 +220,21 @@ private slots:
         QCOMPARE(f.msk_data.Text(), u"ã"_qs);
     }
 
+    // Without a mask the entry is free text, and Change follows a change of that text only.
+    void withoutAMaskChangeFollowsTheText()
+    {
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        f.msk_data.setInputMask(QString());
+        keys(h, u"23"_qs);
+        f.log.clear();
+        keys(h, u"{SHIFT-LEFT}3"_qs); // the selected digit typed over by itself
+        QCOMPARE(f.msk_data.Text(), u"23"_qs);
+        QCOMPARE(f.log.filter(u"Change"_qs), QStringList());
+        keys(h, u"4"_qs);
+        QCOMPARE(f.log.filter(u"Change"_qs), QStringList{u"Change 234"_qs});
+    }
+
     // A literal first: the caret starts after it, and another prompt character shows.
     void aMaskThatStartsWithALiteral()
     {
