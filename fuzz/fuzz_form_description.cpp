@@ -107,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rt::replaceEmbeddedDescription(formName, json);
     try {
         std::unique_ptr<rt::Form> form(new FrmFuzzDescricao());
+        // Shown and drawn once, as a program's window is.
+        form->Show();
+        rt::testing::Harness::processEvents();
+        (void)form->window()->grab(QRect(0, 0, 320, 240));
         form.reset();
     } catch (const rt::RuntimeError&) {
         // A value the control refuses when it is applied, as code setting it would be refused.

@@ -220,7 +220,8 @@ void MaskedEdit::setPromptCharacter(const QString& prompt)
         if (isDigitPosition(p) && entry_.at(p) == prompt_)
             entry_[p] = next;
     prompt_ = next;
-    show(line_->cursorPosition());
+    // The caret may stand on a literal at the end of a selection that showing drops.
+    show(restingPosition(line_->cursorPosition(), true));
     // What the entry displays has changed.
     if (entry_ != before)
         changed();

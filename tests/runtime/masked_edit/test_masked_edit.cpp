@@ -256,6 +256,11 @@ private slots:
         QVERIFY(!line(f.msk_ramal)->hasSelectedText());
         QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
         QCOMPARE(f.log, (QStringList{u"ramal (1*)"_qs, u"ramal (12)"_qs, u"ramal (1*)"_qs}));
+        // So does a new prompt from code while such a selection stands.
+        keys(h, u"{END}{SHIFT-HOME}"_qs);
+        f.msk_ramal.setPromptCharacter(u"_"_qs);
+        QCOMPARE(f.msk_ramal.Text(), u"(1_)"_qs);
+        QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
     }
 
     // A click puts the caret where it was clicked, not back at the first position.
