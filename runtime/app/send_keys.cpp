@@ -55,6 +55,10 @@ Stroke characterKey(QChar c)
     return {key, {}, QString(c)};
 }
 
+// A count repeats a key, it is no loop: "{TAB 30000000}" would stall the program for minutes
+// and "{TAB 2000000000}" exhaust its memory before a key went out.
+constexpr std::size_t kMaxStrokes = 4096;
+
 std::vector<Stroke> parse(const QString& keys)
 {
     std::vector<Stroke> out;
@@ -95,8 +99,9 @@ std::vector<Stroke> parse(const QString& keys)
             s.text = s.text.toLower();
         else if (s.modifiers & Qt::ShiftModifier)
             s.text = s.text.toUpper(); // "+a" types "A", as Shift with the key does
-        for (int n = 0; n < count; ++n)
-            out.push_back(s);
+        if (out.size() + std::size_t(count) > kMaxStrokes)
+            throw RuntimeError::invalidArgument();
+        out.insert(out.end(), std::size_t(count), s);
     }
     return out;
 }

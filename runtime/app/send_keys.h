@@ -10,7 +10,8 @@ namespace rt {
 // "%" hold Shift, Ctrl and Alt for the next key; named keys go in braces, with an optional
 // count: {TAB}, {ENTER}, {ESC}, {BS}, {DEL}, {HOME}, {END}, {LEFT}, {RIGHT}, {UP}, {DOWN},
 // {F1} to {F12}, {TAB 3}; "{+}", "{~}", "{{}" stand for the sign itself. A string it cannot
-// read raises the invalid-argument error (5).
+// read, or one that stands for more than 4096 keys, raises the invalid-argument error (5) and
+// sends nothing.
 void SendKeys(const QString& keys, bool wait = false);
 
 } // namespace rt

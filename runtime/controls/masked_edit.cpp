@@ -38,6 +38,16 @@ public:
             else
                 caret_ = to;
         });
+        // A selection given up where its caret already was (Home at the start of one that
+        // reaches a leading literal) moves no caret, so the caret may be left on a literal.
+        QObject::connect(this, &QLineEdit::selectionChanged, this, [this] {
+            if (snapping_ || hasSelectedText() || owner_->InputMask().isEmpty())
+                return;
+            const int at = cursorPosition();
+            const int resting = owner_->restingPosition(at, true);
+            if (resting != at)
+                placeCaret(resting);
+        });
     }
 
     void placeCaret(int position)
@@ -156,9 +166,10 @@ MaskedEdit::MaskedEdit(Form* form, const ObjectDescription& d, QWidget* parent)
 {
     setWidget(line_);
     line_->setFocusPolicy(Qt::StrongFocus);
-    // Without a mask the entry is free text.
+    // Without a mask the entry is free text. The line also signals an edit that left the text as
+    // it was (a selected character typed over by itself): that is no change.
     QObject::connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!mask_.isEmpty())
+        if (!mask_.isEmpty() || text == entry_)
             return;
         entry_ = text;
         changed();
@@ -204,11 +215,16 @@ void MaskedEdit::setInputMask(const QString& mask)
 void MaskedEdit::setPromptCharacter(const QString& prompt)
 {
     const QChar next = prompt.isEmpty() ? QChar(u' ') : prompt.at(0);
+    const QString before = entry_;
     for (int p = 0; p < entry_.size(); ++p)
         if (isDigitPosition(p) && entry_.at(p) == prompt_)
             entry_[p] = next;
     prompt_ = next;
-    show(line_->cursorPosition());
+    // The caret may stand on a literal at the end of a selection that showing drops.
+    show(restingPosition(line_->cursorPosition(), true));
+    // What the entry displays has changed.
+    if (entry_ != before)
+        changed();
 }
 
 void MaskedEdit::setText(const QString& text)

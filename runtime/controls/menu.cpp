@@ -1,6 +1,7 @@
 #include "menu.h"
 
 #include "controls/form.h"
+#include "forms/units.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,10 +89,10 @@ QKeySequence Menu::Shortcut() const { return action_->shortcut(); }
 
 void Menu::setShortcut(const QString& keys)
 {
-    // "Ctrl+E", "Shift+F5" and the like; anything else is a fault of the description.
-    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
-    if (!keys.isEmpty() && (sequence.isEmpty() || sequence.count() != 1 ||
-                            sequence[0].key() == Qt::Key_unknown))
+    // "Ctrl+E", "Shift+F5" and the like; the reader refuses any other in a description, so
+    // another is a fault of the program's code.
+    QKeySequence sequence;
+    if (!shortcutFromText(keys, sequence))
         throw std::logic_error(QStringLiteral("%1: no shortcut key %2").arg(Name(), keys).toStdString());
     action_->setShortcut(sequence);
     // Only while the form's window is active, not while a box or another window is.

@@ -1,6 +1,7 @@
 #include "form_description.h"
 
 #include "property_schema.h"
+#include "units.h"
 
 #include <QFile>
 #include <QHash>
@@ -67,6 +68,11 @@ struct Reader
         case PropertyType::Text:
             if (!v.isString())
                 fail(object, property, QStringLiteral("expected a text"));
+            if (property == QLatin1String("Shortcut")) {
+                QKeySequence shortcut;
+                if (!shortcutFromText(v.toString(), shortcut))
+                    fail(object, property, QStringLiteral("expected a shortcut such as \"Ctrl+E\""));
+            }
             return QVariant(v.toString());
         case PropertyType::Colour: {
             // "&H", one to eight hex digits, an optional closing "&" (read by hand: a pattern

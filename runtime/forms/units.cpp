@@ -274,4 +274,12 @@ QFont fontFromSpec(const FontSpec& spec)
     return font;
 }
 
+bool shortcutFromText(const QString& text, QKeySequence& shortcut)
+{
+    shortcut = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (text.isEmpty())
+        return true;
+    return shortcut.count() == 1 && shortcut[0].key() != Qt::Key_unknown;
+}
+
 } // namespace rt

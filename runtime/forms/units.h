@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
@@ -55,5 +56,9 @@ QFont fontFromSpec(const FontSpec& spec);
 // nearest of the sizes the face has.
 double nearestFontSize(const FontSpec& spec);
 QString substituteFace(const QString& face);
+
+// A menu item's shortcut as a description writes it ("Ctrl+E", "Shift+F5"): one key with its
+// modifiers; an empty text is none. False for a text that names no key.
+bool shortcutFromText(const QString& text, QKeySequence& shortcut);
 
 } // namespace rt

@@ -423,6 +423,11 @@ int writeNumber(double number, char16_t* out)
     // ones): that is an overflow, never a text such as "Inf".
     if (!std::isfinite(number))
         throw RuntimeError::overflow();
+    // Rounded to 15 digits, the largest numbers would be written past the largest there is, as a
+    // text that reads back as an overflow: those are written rounded toward zero instead.
+    constexpr double largest15 = 1.79769313486231e308;
+    if (std::fabs(number) > largest15)
+        number = std::copysign(largest15, number);
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::general, 15);
     const char16_t dec = RegionalSettings::current().decimalSeparator.unicode();

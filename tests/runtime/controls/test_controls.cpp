@@ -457,6 +457,7 @@ private slots:
         QTest::newRow("braces name keys and signs") << "ab{BS}{+}{{}" << "a+{";
         QTest::newRow("a count") << "x{LEFT 1}y" << "yx";
         QTest::newRow("a count of 0 sends nothing") << "x{LEFT 0}y" << "xy";
+        QTest::newRow("as many keys as a string may stand for") << "x{LEFT 4094}y" << "yx";
     }
     void sentKeysTypeAsTheUsersDo()
     {
@@ -474,7 +475,9 @@ private slots:
     void unreadableKeyStringsAreInvalidArguments()
     {
         for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"(a"_qs, u"a}"_qs, u"{TAB x}"_qs, u"{LEFT -1}"_qs,
-                                    u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs})
+                                    u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs,
+                                    // more keys than a string may stand for
+                                    u"x{LEFT 4095}y"_qs, u"{TAB 30000000}"_qs, u"{TAB 99999999999}"_qs})
             QCOMPARE(errorOf([&] { rt::SendKeys(keys); }), 5);
     }
 

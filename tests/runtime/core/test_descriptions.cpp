@@ -96,6 +96,11 @@ private slots:
         QTest::newRow("a number for a control") << form.arg("1") << "expected an object";
         QTest::newRow("properties not an object")
             << form.arg(R"({"kind":"Label","name":"lbl_a","properties":["Caption"]})") << "lbl_a.properties: expected an object";
+        // A shortcut is one key with its modifiers, as a menu item can take it.
+        for (const char* shortcut : {"Ctrl!A", "Ctrl+", "Ctrl+E, Ctrl+F", "Menu Principal"})
+            QTest::newRow(qPrintable(u"shortcut "_qs + QLatin1String(shortcut)))
+                << form.arg(QStringLiteral(R"({"kind":"Menu","name":"mnu_a","properties":{"Shortcut":"%1"}})").arg(QLatin1String(shortcut)))
+                << "mnu_a.Shortcut: expected a shortcut";
         QTest::newRow("controls not a list") << R"({"kind":"Form","name":"frm_a","controls":{}})" << "frm_a.controls: expected a list";
     }
 

@@ -55,7 +55,7 @@ void keys(Harness& h, const QString& script)
         {u"LEFT"_qs, {Qt::Key_Left, {}}},      {u"RIGHT"_qs, {Qt::Key_Right, {}}},
         {u"HOME"_qs, {Qt::Key_Home, {}}},      {u"END"_qs, {Qt::Key_End, {}}},
         {u"ALL"_qs, {Qt::Key_A, Qt::ControlModifier}}, {u"SHIFT-LEFT"_qs, {Qt::Key_Left, Qt::ShiftModifier}},
-        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}},
+        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}}, {u"SHIFT-HOME"_qs, {Qt::Key_Home, Qt::ShiftModifier}},
         {u"PASTE"_qs, {Qt::Key_V, Qt::ControlModifier}}, {u"CUT"_qs, {Qt::Key_X, Qt::ControlModifier}},
         {u"UNDO"_qs, {Qt::Key_Z, Qt::ControlModifier}},
     };
@@ -220,6 +220,21 @@ private slots:
         QCOMPARE(f.msk_data.Text(), u"ã"_qs);
     }
 
+    // Without a mask the entry is free text, and Change follows a change of that text only.
+    void withoutAMaskChangeFollowsTheText()
+    {
+        Harness h(mascara());
+        auto& f = h.form<FrmMascara>();
+        f.msk_data.setInputMask(QString());
+        keys(h, u"23"_qs);
+        f.log.clear();
+        keys(h, u"{SHIFT-LEFT}3"_qs); // the selected digit typed over by itself
+        QCOMPARE(f.msk_data.Text(), u"23"_qs);
+        QCOMPARE(f.log.filter(u"Change"_qs), QStringList());
+        keys(h, u"4"_qs);
+        QCOMPARE(f.log.filter(u"Change"_qs), QStringList{u"Change 234"_qs});
+    }
+
     // A literal first: the caret starts after it, and another prompt character shows.
     void aMaskThatStartsWithALiteral()
     {
@@ -236,7 +251,16 @@ private slots:
         QCOMPARE(f.msk_ramal.BlankedText(), u"(1 )"_qs);
         keys(h, u"{HOME}"_qs);
         QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
+        // A selection back onto the literal, given up where it ends: the caret leaves the literal.
+        keys(h, u"{END}{SHIFT-HOME}{HOME}"_qs);
+        QVERIFY(!line(f.msk_ramal)->hasSelectedText());
+        QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
         QCOMPARE(f.log, (QStringList{u"ramal (1*)"_qs, u"ramal (12)"_qs, u"ramal (1*)"_qs}));
+        // So does a new prompt from code while such a selection stands.
+        keys(h, u"{END}{SHIFT-HOME}"_qs);
+        f.msk_ramal.setPromptCharacter(u"_"_qs);
+        QCOMPARE(f.msk_ramal.Text(), u"(1_)"_qs);
+        QCOMPARE(line(f.msk_ramal)->cursorPosition(), 1);
     }
 
     // A click puts the caret where it was clicked, not back at the first position.
@@ -360,8 +384,12 @@ private slots:
         f.msk_data.setText(u"01/0x/2007"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0_/2007"_qs);
         QCOMPARE(line(f.msk_data)->text(), u"01/0_/2007"_qs); // what the window shows
+        // A new prompt changes what the entry displays: one Change; the same prompt again, none.
+        f.log.clear();
+        f.msk_data.setPromptCharacter(u"#"_qs);
         f.msk_data.setPromptCharacter(u"#"_qs);
         QCOMPARE(f.msk_data.Text(), u"01/0#/2007"_qs);
+        QCOMPARE(f.log, QStringList{u"Change 01/0#/2007"_qs});
         QCOMPARE(f.msk_data.TypedText(), u"0102007"_qs);
         // A new mask empties the entry, one Change; the same mask again changes nothing.
         f.log.clear();

@@ -4,6 +4,7 @@
 #include "values/regional_settings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int kOk = 0, kOverflow = 6, kMismatch = 13;
@@ -336,6 +337,10 @@ private slots:
         QTest::newRow("br exponent mantissa") << br << -2.5e20 << "-2,5E+20" << "-2,5E+20";
         QTest::newRow("br small") << br << 0.0001 << "0,0001" << " 0,0001";
         QTest::newRow("br smaller") << br << 0.00001 << "1E-05" << " 1E-05";
+        QTest::newRow("br largest") << br << std::numeric_limits<double>::max() << "1,79769313486231E+308"
+                                    << " 1,79769313486231E+308";
+        QTest::newRow("br largest negative") << br << -std::numeric_limits<double>::max() << "-1,79769313486231E+308"
+                                             << "-1,79769313486231E+308";
         QTest::newRow("us fraction") << us << 2.5 << "2.5" << " 2.5";
         QTest::newRow("C fraction") << "C" << -0.75 << "-0.75" << "-0.75";
     }
@@ -367,7 +372,8 @@ private slots:
     {
         for (const char* locale : {"pt_BR", "en_US", "C"}) {
             rt::RegionalSettings::set(locale);
-            for (double x : {2.5, -1234.125, 1e-7, 6.02e23, 1.0 / 7})
+            for (double x : {2.5, -1234.125, 1e-7, 6.02e23, 1.0 / 7, std::numeric_limits<double>::max(),
+                             -1.7976931348623155e308, 5e-324})
                 QCOMPARE(rt::toText(rt::toDouble(rt::toText(x))), rt::toText(x));
         }
     }
