@@ -33,7 +33,7 @@ class FrmFuzzMascara : public rt::Form
 public:
     FrmFuzzMascara() : rt::Form(QStringLiteral("frm_fuzz_mascara"))
     {
-        on(msk_campo, QStringLiteral("Change"), &FrmFuzzMascara::msk_campo_Change);
+        on(msk_campo, rt::event::Change, &FrmFuzzMascara::msk_campo_Change);
     }
     rt::MaskedEdit& msk_campo = control<rt::MaskedEdit>(QStringLiteral("msk_campo"));
     rt::TextBox& txt_outro = control<rt::TextBox>(QStringLiteral("txt_outro"));

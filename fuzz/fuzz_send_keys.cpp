@@ -38,9 +38,9 @@ class FrmFuzzTeclas : public rt::Form
 public:
     FrmFuzzTeclas() : rt::Form(QStringLiteral("frm_fuzz_teclas"))
     {
-        on(cmd_ok, QStringLiteral("Click"), &FrmFuzzTeclas::cmd_ok_Click);
-        on(cmd_cancelar, QStringLiteral("Click"), &FrmFuzzTeclas::cmd_cancelar_Click);
-        on(*this, QStringLiteral("KeyDown"), &FrmFuzzTeclas::Form_KeyDown);
+        on(cmd_ok, rt::event::Click, &FrmFuzzTeclas::cmd_ok_Click);
+        on(cmd_cancelar, rt::event::Click, &FrmFuzzTeclas::cmd_cancelar_Click);
+        on(*this, rt::event::KeyDown, &FrmFuzzTeclas::Form_KeyDown);
     }
     rt::TextBox& txt_nome = control<rt::TextBox>(QStringLiteral("txt_nome"));
     rt::CheckBox& chk_ativo = control<rt::CheckBox>(QStringLiteral("chk_ativo"));
