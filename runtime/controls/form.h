@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/captions.h"
 #include "controls/control.h"
 #include "controls/control_array.h"
 #include "controls/picture.h"
@@ -22,9 +23,6 @@ class Menu;
 class CommandButton;
 class Label;
 class PrintSurface;
-
-// A caption as it reads: a lone "&" (the access key's mark) dropped, "&&" one ampersand.
-QString captionText(const QString& caption);
 
 // The client area of a form's window: the size the form describes, which a sizable window
 // may grow or shrink; the controls keep their places from its top left corner.

@@ -1,0 +1,147 @@
+// A form's controls: built from its description, looked up by name, and gathered in control
+// arrays, which grow and shrink at run time.
+#include "form.h"
+
+#include "controls/control_factory.h"
+#include "controls/label.h"
+#include "controls/menu.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace rt {
+
+void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)
+{
+    for (const ObjectDescription& child : parent.children) {
+        if (child.kind == QLatin1String("Menu")) {
+            buildMenu(child, nullptr);
+            continue;
+        }
+        std::unique_ptr<Control> c = createControl(this, child, parentWidget);
+        c->container_ = container;
+        c->applyDescription(child);
+        Control* raw = c.get();
+        controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
+        if (child.index)
+            addToArray(raw, child);
+        if (!child.children.isEmpty())
+            buildChildren(child, raw, raw->widget());
+    }
+}
+
+void Form::buildMenu(const ObjectDescription& d, Menu* parentMenu)
+{
+    auto menu = std::make_unique<Menu>(this, d, parentMenu, window_->menuBar());
+    menu->applyDescription(d);
+    Menu* raw = menu.get();
+    controls_.push_back(std::move(menu));
+    if (d.index)
+        addToArray(raw, d);
+    for (const ObjectDescription& child : d.children)
+        buildMenu(child, raw);
+}
+
+ControlArrayBase* Form::arrayNamed(const QString& name) const
+{
+    const auto it = arrays_.find(name);
+    return it == arrays_.end() ? nullptr : it->second.get();
+}
+
+void Form::addToArray(Control* element, const ObjectDescription& description)
+{
+    auto& slot = arrays_[element->Name()];
+    if (!slot)
+        slot = createControlArray(element->kind(), element->Name());
+    slot->addDescribed(element, description, this);
+}
+
+Control& Form::loadElement(ControlArrayBase& array, short index)
+{
+    Control* pattern = array.pattern();
+    // The pattern's description, where it stands now, as enabled as it is; hidden, last in tab
+    // order. Its text and caption are those of the description: a new element starts blank.
+    ObjectDescription d = array.patternDescription();
+    d.index = index;
+    d.children.clear();
+    d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
+    d.properties.insert(QStringLiteral("Visible"), false);
+    Control* raw = nullptr;
+    if (auto* patternMenu = dynamic_cast<Menu*>(pattern)) {
+        auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
+        menu->applyDescription(d);
+        // Right below the element with the next lower index, else right above the next higher.
+        bool below = true;
+        if (auto* neighbour = static_cast<Menu*>(array.neighbourOf(index, &below)))
+            menu->moveNextTo(*neighbour, below);
+        raw = menu.get();
+        controls_.push_back(std::move(menu));
+    } else {
+        d.properties.insert(QStringLiteral("Left"), pattern->Left());
+        d.properties.insert(QStringLiteral("Top"), pattern->Top());
+        d.properties.insert(QStringLiteral("Width"), pattern->Width());
+        d.properties.insert(QStringLiteral("Height"), pattern->Height());
+        int lastTab = -1;
+        for (const auto& c : controls_)
+            lastTab = std::max(lastTab, c->TabIndex());
+        d.properties.insert(QStringLiteral("TabIndex"), lastTab + 1);
+        QWidget* parentWidget = pattern->widget() ? pattern->widget()->parentWidget() : window_->client();
+        std::unique_ptr<Control> c = createControl(this, d, parentWidget);
+        c->container_ = pattern->container_;
+        c->applyDescription(d);
+        raw = c.get();
+        controls_.push_back(std::move(c));
+        if (auto* l = dynamic_cast<Label*>(raw))
+            labels_.push_back(l);
+    }
+    array.add(raw);
+    return *raw;
+}
+
+void Form::unloadElement(ControlArrayBase& array, short index)
+{
+    Control* c = &array.at(index);
+    array.remove(index);
+    // Gone for the handlers at once; the objects go once the event that unloaded them is over.
+    c->handlers_.clear();
+    // From the end: the elements made at run time stand there, the last one made last.
+    const auto back = std::find_if(controls_.rbegin(), controls_.rend(), [c](const auto& p) { return p.get() == c; });
+    const auto it = std::prev(back.base());
+    std::unique_ptr<Control> owned = std::move(*it);
+    controls_.erase(it);
+    if (settled_ == c)
+        settled_ = nullptr;
+    if (auto* l = dynamic_cast<Label*>(c)) {
+        labels_.erase(std::find(labels_.begin(), labels_.end(), l));
+        labelsChanged();
+    }
+    if (auto* menu = dynamic_cast<Menu*>(c)) {
+        menu->detach();
+    } else if (QWidget* w = c->widget()) {
+        if (intendedFocus() == c)
+            focusNext(false);
+        w->hide();
+        w->deleteLater();
+    }
+    owned.release()->deleteLater();
+}
+
+Control& Form::controlNamed(const QString& name, short index) const
+{
+    for (const auto& c : controls_)
+        if (c->Name() == name && c->Index() == index)
+            return *c;
+    throw std::logic_error(QStringLiteral("form %1 has no control %2").arg(Name(), name).toStdString());
+}
+
+std::vector<Control*> Form::controls() const
+{
+    std::vector<Control*> out;
+    for (const auto& c : controls_)
+        out.push_back(c.get());
+    return out;
+}
+
+} // namespace rt
