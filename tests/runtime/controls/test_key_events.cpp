@@ -1,0 +1,189 @@
+// What a key raises, in what order, and what a handler's code does with it.
+#include "controls_fixture.h"
+
+class TestKeyEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyPressDiscardsOrReplaces_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unchanged") << 0 << 0 << "ab" << "ab";
+        QTest::newRow("a discarded") << int('a') << 0 << "abab" << "bb";
+        QTest::newRow("a made capital") << int('a') << int('A') << "aba" << "AbA";
+        QTest::newRow("a made c cedilla") << int('a') << 231 << "ab" << "çb";
+        QTest::newRow("a made a negative code") << int('a') << -21504 << "a" << QString(QChar(0xAC00));
+    }
+    void keyPressDiscardsOrReplaces()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        if (from)
+            f.nameKeys.insert(short(from), short(to));
+        h.type(typed);
+        QCOMPARE(f.txt_nome.Text(), shown);
+    }
+
+    // Text an input method commits (a dead key, then the letter) is typed: KeyPress sees each
+    // character, may discard or replace it, and the length limit holds.
+    void composedTextIsTyped_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keyPresses");
+        QTest::newRow("unchanged") << "txt_nome" << 0 << 0 << u"ã"_qs << u"ã"_qs << u"227"_qs;
+        QTest::newRow("discarded") << "txt_nome" << 227 << 0 << u"ãé"_qs << u"é"_qs << u"227 233"_qs;
+        QTest::newRow("replaced") << "txt_nome" << 227 << int('a') << u"ão"_qs << u"ao"_qs << u"227 111"_qs;
+        QTest::newRow("replaced by a blank") << "txt_nome" << 227 << 32 << u"ão"_qs << u" o"_qs << u"227 111"_qs;
+        QTest::newRow("beyond the basic plane") << "txt_nome" << 0 << 0 << u"a😀b"_qs << u"a😀b"_qs << u"97 -10179 98"_qs;
+        QTest::newRow("length limit") << "txt_curto" << 0 << 0 << u"ãéîõ"_qs << u"ãéî"_qs << QString();
+    }
+    void composedTextIsTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, composed);
+        QFETCH(QString, shown);
+        QFETCH(QString, keyPresses);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto& t = f.control<rt::TextBox>(box);
+        focus(h, t);
+        if (from)
+            f.nameKeys.insert(short(from), short(to));
+        f.log.clear();
+        h.compose(composed);
+        QCOMPARE(t.Text(), shown);
+        if (!keyPresses.isEmpty()) {
+            QStringList codes;
+            for (const QString& line : f.log)
+                if (line.startsWith(u"txt_nome.KeyPress "_qs))
+                    codes << line.mid(18);
+            QCOMPARE(codes.join(u' '), keyPresses);
+        }
+    }
+
+    void backspaceCanBeDiscarded()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        h.type(u"ab"_qs);
+        f.nameKeys.insert(8, 0);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("ab"));
+        f.nameKeys.clear();
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("a"));
+    }
+
+    // KeyDown, KeyPress, Change, KeyUp in that order; the form first when it previews.
+    void keyEventsAndPreview_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no preview") << false
+                                    << QStringList{"txt_nome.KeyDown 65 2", "txt_nome.KeyPress 1",
+                                                   "txt_nome.KeyDown 65 0", "txt_nome.KeyPress 97", "txt_nome.Change a",
+                                                   "txt_nome.KeyUp 65 0"};
+        QTest::newRow("preview") << true
+                                 << QStringList{"Form.KeyDown 65 2", "txt_nome.KeyDown 65 2", "Form.KeyPress 1",
+                                                "txt_nome.KeyPress 1", "Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
+                                                "Form.KeyPress 97", "txt_nome.KeyPress 97", "txt_nome.Change a",
+                                                "Form.KeyUp 65 0", "txt_nome.KeyUp 65 0"};
+    }
+    void keyEventsAndPreview()
+    {
+        QFETCH(bool, preview);
+        QFETCH(QStringList, expected);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(preview);
+        f.logFormKeyUp = true;
+        taken(f);
+        // Ctrl+A selects and types nothing, but its code reaches KeyPress; then a plain "a".
+        QTest::keyPress(h.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        h.processEvents();
+        f.log.removeAll(u"txt_nome.KeyUp 65 2"_qs);
+        f.log.removeAll(u"txt_nome.KeyDown 17 2"_qs);
+        f.log.removeAll(u"Form.KeyDown 17 2"_qs);
+        f.log.removeAll(u"txt_nome.KeyUp 17 0"_qs);
+        f.log.removeAll(u"Form.KeyUp 65 2"_qs);
+        f.log.removeAll(u"Form.KeyUp 17 0"_qs);
+        h.type(u"a"_qs);
+        QCOMPARE(taken(f).join(u" | "), expected.join(u" | "));
+    }
+
+    // A key pressed in a message box is released on the form after the box has gone.
+    void aKeyUpWithoutItsKeyDownIsNotRaised()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        taken(f);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_Return);
+        h.processEvents();
+        QVERIFY2(!taken(f).join(u" ").contains(u"KeyUp"_qs), qPrintable(f.log.join(u" | ")));
+        QTest::keyPress(h.focusWidget(), Qt::Key_B);
+        QTest::keyRelease(h.focusWidget(), Qt::Key_B);
+        h.processEvents();
+        QVERIFY(taken(f).contains(u"txt_nome.KeyUp 66 0"_qs));
+    }
+
+    void thePreviewingFormCanDiscardAKey()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(true);
+        f.formKeys.insert('x', 0);
+        h.type(u"axb"_qs);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("ab"));
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 120"_qs));
+    }
+
+    void pasteIsNotFiltered()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.nameKeys.insert('a', 0);
+        h.paste(u"banana"_qs);
+        QCOMPARE(f.txt_nome.Text(), QStringLiteral("banana"));
+        // The handler saw Ctrl+V itself (22), never the pasted letters.
+        QVERIFY(!f.log.contains(u"txt_nome.KeyPress 97"_qs));
+    }
+
+    void aFormWithNothingFocusableReceivesTheKeys()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.type(u"x"_qs);
+        h.key(Qt::Key_F2);
+        QCOMPARE(f.log, (QStringList{u"KeyDown 88 0"_qs, u"KeyPress 120"_qs, u"KeyUp 88 0"_qs, u"KeyDown 113 0"_qs,
+                                     u"KeyUp 113 0"_qs}));
+    }
+
+    // A held key repeats KeyDown (and KeyPress) until its single KeyUp.
+    void aHeldKeyRepeatsKeyDown()
+    {
+        Harness h(rt::Project{u"Vazio"_qs, 1, 0, 0, {rt::formType<FrmVazio>()}}, noon);
+        auto& f = h.form<FrmVazio>();
+        h.keyDown(Qt::Key_A, {}, 2);
+        h.keyUp(Qt::Key_A);
+        QCOMPARE(f.log, (QStringList{u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyDown 65 0"_qs, u"KeyPress 97"_qs,
+                                     u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyUp 65 0"_qs}));
+    }
+};
+
+RT_TEST_MAIN(TestKeyEvents)
+#include "test_key_events.moc"

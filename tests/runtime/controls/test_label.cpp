@@ -1,0 +1,73 @@
+// Labels: Change with the caption, and the values their properties take.
+#include "controls_fixture.h"
+
+class TestLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A label's Change comes with each new caption from code, not with the same caption again.
+    void aLabelChangesWithItsCaption()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.log.clear();
+        f.lbl_nome.setCaption(u"Apelido"_qs);
+        f.lbl_nome.setCaption(u"Apelido"_qs);
+        f.lbl_nome.setCaption(u"Nome"_qs);
+        QCOMPARE(f.log, (QStringList{u"lbl_nome.Change Apelido"_qs, u"lbl_nome.Change Nome"_qs}));
+    }
+
+    // A label's own properties at the edges of what they take; a refused value keeps the label
+    // as it was.
+    void labelEdges_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("error"); // 0: taken
+        QTest::newRow("DragMode 0") << u"DragMode"_qs << u"0"_qs << 0;
+        QTest::newRow("DragMode 1") << u"DragMode"_qs << u"1"_qs << 0;
+        QTest::newRow("DragMode 2") << u"DragMode"_qs << u"2"_qs << 380;
+        QTest::newRow("DragMode -1") << u"DragMode"_qs << u"-1"_qs << 380;
+        QTest::newRow("FontSize 2048") << u"FontSize"_qs << u"2048"_qs << 0;
+        QTest::newRow("FontSize beyond 2048") << u"FontSize"_qs << u"2048.5"_qs << 5;
+        QTest::newRow("FontSize 0") << u"FontSize"_qs << u"0"_qs << 5;
+        QTest::newRow("FontSize below 0") << u"FontSize"_qs << u"-1"_qs << 5;
+        QTest::newRow("FontSize not a number") << u"FontSize"_qs << u"nan"_qs << 5;
+        QTest::newRow("FontName empty") << u"FontName"_qs << QString() << 5;
+        QTest::newRow("FontName blank") << u"FontName"_qs << u"  "_qs << 5;
+    }
+    void labelEdges()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(int, error);
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lbl_nome;
+        l.setDragMode(1);
+        l.setFontSize(10);
+        const QString face = l.FontName();
+        const int raised = errorOf([&] {
+            if (property == u"DragMode")
+                l.setDragMode(value.toInt());
+            else if (property == u"FontSize")
+                l.setFontSize(value.toFloat());
+            else
+                l.setFontName(value);
+        });
+        QCOMPARE(raised, error);
+        if (error == 0) {
+            if (property == u"DragMode")
+                QCOMPARE(l.DragMode(), value.toInt());
+            else
+                QCOMPARE(l.FontSize(), value.toFloat());
+            return;
+        }
+        QCOMPARE(l.DragMode(), 1);
+        QCOMPARE(l.FontSize(), 10.0f);
+        QCOMPARE(l.FontName(), face);
+    }
+};
+
+RT_TEST_MAIN(TestLabel)
+#include "test_label.moc"
