@@ -21,6 +21,13 @@ public:
     FrmJanela() : rt::Form(u"frm_janela"_qs) {}
 };
 
+// A fixed dialog, its minimise and maximise buttons left as they are by default.
+class FrmDialogo : public rt::Form
+{
+public:
+    FrmDialogo() : rt::Form(u"frm_dialogo"_qs) {}
+};
+
 class TestFormWindow : public QObject
 {
     Q_OBJECT
@@ -98,6 +105,24 @@ private slots:
             w->resize(designed);
         h.processEvents();
         QCOMPARE(w->client()->size(), designed);
+        QCOMPARE(w->size(), designed);
+    }
+
+    // A fixed dialog's window: a dialog with a close button and neither minimise nor maximise
+    // button, whatever the form asks of them, and not sizable: it keeps its size when resized.
+    void aFixedDialogHasADialogsFrame()
+    {
+        Harness h({u"Dialogo"_qs, 1, 0, 0, {rt::formType<FrmDialogo>()}});
+        rt::FormWindow* w = h.form<FrmDialogo>().window();
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::Dialog));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const QSize designed = w->size();
+        w->resize(designed * 2);
+        h.processEvents();
         QCOMPARE(w->size(), designed);
     }
 };
