@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/message_box.h"
 #include "app/send_keys.h"
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
@@ -74,6 +75,9 @@ public:
     QHash<short, short> nameKeys;
     QHash<short, short> formKeys;
     bool failInLostFocus = false;
+    // The name box's LostFocus asks for the name in a message box, and takes the focus back.
+    bool askInLostFocus = false;
+    bool holdInLostFocus = false;
     bool enterAsTab = false;
     bool logFormKeyUp = false;
 
@@ -109,6 +113,10 @@ public:
         log << u"txt_nome.LostFocus, focus on "_qs + (ActiveControl() ? ActiveControl()->Name() : QString());
         if (failInLostFocus)
             throw rt::RuntimeError::typeMismatch();
+        if (askInLostFocus)
+            rt::MsgBox(u"Preencha o nome"_qs, rt::ButtonsOK);
+        if (holdInLostFocus)
+            txt_nome.SetFocus();
     }
     void txt_curto_GotFocus() { log << u"txt_curto.GotFocus"_qs; }
     void opt_cor_Click(short Index) { log << u"opt_cor.Click %1"_qs.arg(Index); }

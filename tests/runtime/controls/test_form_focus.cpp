@@ -1,6 +1,8 @@
 // Tab order, focus events and where the focus may go.
 #include "controls_fixture.h"
 
+#include <QListWidget>
+
 class TestFormFocus : public QObject
 {
     Q_OBJECT
@@ -130,6 +132,103 @@ private slots:
         QCOMPARE((QList<int>{entered.SelStart(), entered.SelLength()}), (QList<int>{0, 0}));
         h.type(u"x"_qs);
         QCOMPARE(entered.Text(), u"xAn"_qs);
+    }
+
+    // A LostFocus handler that takes the focus back holds it: the move is abandoned, and the
+    // control it aimed at gets no GotFocus and is not clicked, chosen or ticked. Each attempt to
+    // leave is one LostFocus, with or without a message box in between.
+    void aLostFocusThatTakesTheFocusBackHoldsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ask");
+        for (const bool ask : {false, true})
+            for (const char* how : {"tab", "backtab", "click cmd_ok", "click cmd_sair", "click opt_cor(1)",
+                                    "click opt_sim", "click chk_lembrar", "click txt_curto", "click lst_nomes",
+                                    "click cbo_cidade", "alt S", "alt V", "alt l"})
+                QTest::addRow("%s%s", how, ask ? ", asking first" : "") << QString::fromLatin1(how) << ask;
+    }
+    void aLostFocusThatTakesTheFocusBackHoldsIt()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ask);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QCOMPARE(h.focusControl(), &f.txt_nome);
+        f.holdInLostFocus = true;
+        f.askInLostFocus = ask;
+        const QString arg = how.section(u' ', 1);
+        const auto attempt = [&] {
+            if (ask)
+                h.answerNextBox(u"OK"_qs);
+            if (how == u"tab")
+                h.key(Qt::Key_Tab);
+            else if (how == u"backtab")
+                h.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (how.startsWith(u"alt"))
+                h.accessKey(arg.at(0));
+            else if (arg == u"opt_cor(1)")
+                h.click(f.opt_cor(1));
+            else if (arg == u"lst_nomes")
+                h.click(f.lst_nomes.list()->viewport(), f.lst_nomes.list()->visualItemRect(f.lst_nomes.list()->item(1)).center());
+            else
+                h.click(f.controlNamed(arg));
+        };
+        taken(f);
+        attempt();
+        attempt();
+        QStringList log = taken(f);
+        // The keys themselves are the name box's still.
+        log.removeIf([](const QString& line) { return line.contains(u".Key"_qs); });
+        QCOMPARE(log.size(), 2);
+        for (const QString& line : log)
+            QVERIFY2(line.startsWith(u"txt_nome.LostFocus, focus on "_qs), qPrintable(log.join(u" | ")));
+        QCOMPARE(h.focusControl(), &f.txt_nome);
+        QCOMPARE(int(h.boxes().size()), ask ? 2 : 0);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        for (short i = 0; i <= 2; ++i)
+            QVERIFY(!f.opt_cor(i).Value());
+        QVERIFY(!f.opt_sim.Value());
+        QCOMPARE(f.chk_lembrar.Value(), 0);
+        QCOMPARE(f.lst_nomes.ListIndex(), -1);
+        QVERIFY(!h.ended());
+        // Let go, the same move is made.
+        f.holdInLostFocus = false;
+        f.askInLostFocus = false;
+        attempt();
+        QVERIFY(h.focusControl() != &f.txt_nome);
+        QCOMPARE(taken(f).filter(u"txt_nome.LostFocus"_qs).size(), 1);
+    }
+
+    // The release of an abandoned click may never come (the box the handler opened took it):
+    // the next click is whole all the same.
+    void aClickAfterAnAbandonedPressIsWhole()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.holdInLostFocus = true;
+        f.askInLostFocus = true;
+        h.answerNextBox(u"OK"_qs);
+        h.press(f.cmd_sair);
+        QCOMPARE(h.focusControl(), &f.txt_nome);
+        f.holdInLostFocus = false;
+        f.askInLostFocus = false;
+        taken(f);
+        h.click(f.cmd_sair);
+        QVERIFY(taken(f).contains(u"cmd_sair.Click"_qs));
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+    }
+
+    // Closing the window does not pass through LostFocus, though its handler would hold the focus.
+    void closingTheWindowPassesOverLostFocus()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.holdInLostFocus = true;
+        f.askInLostFocus = true;
+        taken(f);
+        h.closeWindow(f);
+        QVERIFY(h.ended());
+        QCOMPARE(h.boxes().size(), std::size_t(0));
     }
 };
 
