@@ -1,6 +1,9 @@
 // Labels: Change with the caption, and the values their properties take.
 #include "controls_fixture.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
 class TestLabel : public QObject
 {
     Q_OBJECT
@@ -66,6 +69,42 @@ private slots:
         QCOMPARE(l.DragMode(), 1);
         QCOMPARE(l.FontSize(), 10.0f);
         QCOMPARE(l.FontName(), face);
+    }
+
+    // The letter after "&" is drawn underlined and the "&" is not drawn ("&&" draws one):
+    // below the baseline (no letter of these captions reaches there) only that letter has ink.
+    void aLabelUnderlinesItsAccessKey_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("before"); // what is drawn before the marked letter
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("the first letter") << u"&Nome"_qs << QString() << u"N"_qs;
+        QTest::newRow("within a word") << u"Nom&e"_qs << u"Nom"_qs << u"e"_qs;
+        QTest::newRow("after an ampersand") << u"A && &Cor"_qs << u"A & "_qs << u"C"_qs;
+    }
+    void aLabelUnderlinesItsAccessKey()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, before);
+        QFETCH(QString, letter);
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lbl_nome;
+        l.setCaption(caption);
+        h.processEvents();
+        QWidget* label = l.widget();
+        const QImage shot = label->grab().toImage();
+        const QColor back = shot.pixelColor(shot.width() - 1, 0);
+        const QFontMetrics fm(label->font());
+        const int from = fm.horizontalAdvance(before);
+        const int to = fm.horizontalAdvance(before + letter);
+        int inside = 0;
+        int outside = 0;
+        for (int y = fm.ascent() + 1; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) != back)
+                    ++(x >= from - 1 && x <= to ? inside : outside);
+        QVERIFY2(inside > 0, "the letter is not underlined");
+        QCOMPARE(outside, 0);
     }
 };
 
