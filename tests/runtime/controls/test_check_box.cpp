@@ -2,6 +2,8 @@
 #include "controls_fixture.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 class TestCheckBox : public QObject
 {
@@ -69,6 +71,19 @@ private slots:
         h.click(f.chk_negrito);
         QCOMPARE(f.chk_negrito.Value(), 1);
         QVERIFY(f.chk_negrito.button()->isChecked());
+    }
+
+    // The whole box takes the click, right of its caption too.
+    void aClickRightOfTheCaptionTicks()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QWidget* w = f.chk_lembrar.widget();
+        QVERIFY(QFontMetrics(w->font()).horizontalAdvance(u"Lembrar"_qs) + 30 < w->width() - 4);
+        taken(f);
+        h.click(w, QPoint(w->width() - 4, w->height() / 2));
+        QCOMPARE(f.chk_lembrar.Value(), 1);
+        QCOMPARE(taken(f).filter(QRegularExpression(u"^chk_"_qs)), QStringList{u"chk_lembrar.Click 1"_qs});
     }
 };
 

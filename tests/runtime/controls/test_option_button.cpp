@@ -2,6 +2,8 @@
 #include "controls_fixture.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 class TestOptionButton : public QObject
 {
@@ -106,6 +108,19 @@ private slots:
         h.processEvents();
         QCOMPARE(h.focusWidget(), f.opt_cor(1).widget());
         QCOMPARE(QAccessible::queryAccessibleInterface(f.chk_lembrar.widget())->role(), QAccessible::CheckBox);
+    }
+
+    // The whole option takes the click, right of its caption too.
+    void aClickRightOfTheCaptionChooses()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        QWidget* w = f.opt_cor(1).widget();
+        QVERIFY(QFontMetrics(w->font()).horizontalAdvance(u"Verde"_qs) + 30 < w->width() - 4);
+        taken(f);
+        h.click(w, QPoint(w->width() - 4, w->height() / 2));
+        QVERIFY(f.opt_cor(1).Value());
+        QCOMPARE(taken(f).filter(QRegularExpression(u"^opt_"_qs)), QStringList{u"opt_cor.Click 1"_qs});
     }
 };
 
