@@ -28,6 +28,13 @@ public:
     FrmDialogo() : rt::Form(u"frm_dialogo"_qs) {}
 };
 
+// A small window with a sizable border.
+class FrmPequena : public rt::Form
+{
+public:
+    FrmPequena() : rt::Form(u"frm_pequena"_qs) {}
+};
+
 class TestFormWindow : public QObject
 {
     Q_OBJECT
@@ -124,6 +131,26 @@ private slots:
         w->resize(designed * 2);
         h.processEvents();
         QCOMPARE(w->size(), designed);
+    }
+
+    // A small window, sizable or fixed, opens as just its client area at its designed size,
+    // the form's colour to its corner: the toolkit's own minimum size would leave a strip
+    // beyond it.
+    void aSmallWindowIsJustItsClientArea_data()
+    {
+        QTest::addColumn<bool>("sizable");
+        QTest::newRow("sizable") << true;
+        QTest::newRow("fixed dialog") << false;
+    }
+    void aSmallWindowIsJustItsClientArea()
+    {
+        QFETCH(bool, sizable);
+        Harness h({u"Pequena"_qs, 1, 0, 0, {sizable ? rt::formType<FrmPequena>() : rt::formType<FrmDialogo>()}});
+        rt::FormWindow* w = sizable ? h.form<FrmPequena>().window() : h.form<FrmDialogo>().window();
+        QCOMPARE(w->client()->size(), QSize(rt::twipsToPixels(2970), rt::twipsToPixels(1095)));
+        QCOMPARE(w->size(), w->client()->size());
+        const QImage image = w->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0, 0, 0x80));
     }
 };
 
