@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(c.combo()->lineEdit()->cursorPosition(), 3);
         QCOMPARE(c.combo()->lineEdit()->selectedText(), u"i"_qs);
     }
+
+    // Alt+Down opens the list, raising DropDown; the arrow keys move in it from the chosen entry
+    // and Enter chooses, one Click for the entry chosen.
+    void theOpenListChoosesFromTheKeyboard()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        auto* combo = static_cast<QComboBox*>(f.cbo_cidade.widget());
+        f.cbo_cidade.setListIndex(0);
+        focus(h, f.cbo_cidade);
+        taken(f);
+        h.key(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(combo->view()->isVisible());
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Return);
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(f.cbo_cidade.ListIndex(), 2);
+        QCOMPARE(taken(f).filter(QRegularExpression(u"^cbo_cidade.(DropDown|Click)"_qs)),
+                 (QStringList{u"cbo_cidade.DropDown"_qs, u"cbo_cidade.Click Belém"_qs}));
+    }
 };
 
 RT_TEST_MAIN(TestComboBox)

@@ -69,6 +69,25 @@ private slots:
         QVERIFY(!log.contains(u"cmd_ok.Click"_qs));
         QCOMPARE(nameOf(h.focusControl()), discard ? u"txt_notas"_qs : u"cmd_sair"_qs);
     }
+
+    // The space bar clicks the focused button, once, whether or not another is the default.
+    void theSpaceBarClicksTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("the cancel button") << u"cmd_sair"_qs;
+        QTest::newRow("the default button") << u"cmd_ok"_qs;
+    }
+    void theSpaceBarClicksTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        focus(h, f.controlNamed(button));
+        taken(f);
+        h.key(Qt::Key_Space);
+        QCOMPARE(taken(f).filter(u"cmd_"_qs), QStringList{button + u".Click"_qs});
+        QCOMPARE(nameOf(h.focusControl()), button);
+    }
 };
 
 RT_TEST_MAIN(TestCommandButton)
