@@ -18,8 +18,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 
-// One dialog with its texts, folder and font size described, one with nothing of its own.
+// One dialog with its texts, folder and font size described, one with nothing of its own, one
+// with three filters and the second chosen, one with a font, Flags and a colour.
 class FrmDialogos : public rt::Form
 {
 public:
@@ -30,6 +32,13 @@ public:
 
 namespace {
 rt::Project dialogs() { return {u"Dialogos"_qs, 1, 0, 0, {rt::formType<FrmDialogos>()}}; }
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
 
 // The colour dialog's field for the colour as "#rrggbb": the one field not inside a spin box.
 QLineEdit* colourNameField(QDialog& d)
@@ -403,6 +412,138 @@ private slots:
         QCOMPARE(h.unexpectedBoxes(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
         QVERIFY(!h.ended());
+    }
+
+    // An open dialog offers the filters in their order with FilterIndex's chosen (counted from 1;
+    // below it the first, beyond them the last); the one the user picks is FilterIndex afterwards.
+    void theFileDialogStartsOnFilterIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("as described") << -1 << 1;
+        QTest::newRow("the first") << 1 << 0;
+        QTest::newRow("none yet") << 0 << 0;
+        QTest::newRow("beyond the last") << 9 << 2;
+    }
+    void theFileDialogStartsOnFilterIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(int, shown);
+        Harness h(dialogs());
+        auto& d = h.form<FrmDialogos>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        if (index >= 0)
+            d.setFilterIndex(index);
+        QStringList offered;
+        QString selected;
+        h.answerNextBox(u"Abrir"_qs, [&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            offered = files.nameFilters();
+            selected = files.selectedNameFilter();
+            files.selectNameFilter(offered.value(2));
+            if (auto* name = files.findChild<QLineEdit*>(u"fileNameEdit"_qs))
+                Harness::retype(name, u"qualquer"_qs);
+        });
+        d.ShowOpen();
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(selected, offered.value(shown));
+        if (index < 0)
+            QVERIFY2(selected.contains(u"*.txt"_qs), qPrintable(selected));
+        QCOMPARE(d.FilterIndex(), 3);
+    }
+
+    // The font dialog opens on the properties' font, its effects ticked; OK keeps what it showed.
+    // A dialog's FontSize takes sizes above 0 up to 2048 points, and keeps its size when refused.
+    void aDialogRefusesFontSizesBeyondItsRange()
+    {
+        Harness h(dialogs());
+        auto& d = h.form<FrmDialogos>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFontSize(2048);
+        for (const float refused : {0.0f, -1.0f, 2048.5f, std::numeric_limits<float>::quiet_NaN()})
+            QCOMPARE(errorOf([&] { d.setFontSize(refused); }), 5);
+        QCOMPARE(d.FontSize(), 2048.0f);
+    }
+
+    // The dialog opens on the style asked for, each of the four, though the toolkit names styles
+    // in Portuguese and the faces in their own words.
+    void theFontDialogStartsOnTheFontProperties_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("lines"); // underline and strikethrough
+        QTest::newRow("regular") << false << false << false;
+        QTest::newRow("bold") << true << false << false;
+        QTest::newRow("italic") << false << true << true;
+        QTest::newRow("bold italic, underlined and struck through") << true << true << true;
+    }
+    void theFontDialogStartsOnTheFontProperties()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, lines);
+        Harness h(dialogs());
+        auto& d = h.form<FrmDialogos>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFontSize(14);
+        d.setFontBold(bold);
+        d.setFontItalic(italic);
+        d.setFontUnderline(lines);
+        d.setFontStrikethru(lines);
+        QFont shown;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { shown = static_cast<QFontDialog&>(dialog).currentFont(); });
+        d.ShowFont();
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        const QList<bool> asked{bold, italic, lines, lines};
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline(), shown.strikeOut()}), asked);
+        QCOMPARE(shown.pointSizeF(), 14.0);
+        QCOMPARE((QList<bool>{d.FontBold(), d.FontItalic(), d.FontUnderline(), d.FontStrikethru()}), asked);
+        QCOMPARE(d.FontSize(), 14.0f);
+    }
+
+    // A dialog described with a font and a colour opens on them.
+    void aDescribedDialogOpensOnItsFontAndColour()
+    {
+        Harness h(dialogs());
+        auto& d = h.form<FrmDialogos>().control<rt::StandardDialog>(u"cdi_fonte"_qs);
+        QCOMPARE(d.Flags(), 2);
+        QFont shown;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { shown = static_cast<QFontDialog&>(dialog).currentFont(); });
+        d.ShowFont();
+        QCOMPARE(shown.family(), u"Liberation Serif"_qs);
+        QCOMPARE(shown.pointSizeF(), 12.0);
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic()}), (QList<bool>{true, true}));
+        QColor colour;
+        h.answerNextBox(u"OK"_qs, [&](QDialog& dialog) { colour = static_cast<QColorDialog&>(dialog).currentColor(); });
+        d.ShowColor();
+        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // Saving over a file that exists asks first only under Flags 2.
+    void savingOverAFileAsksOnlyUnderFlags2_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("no flags") << 0 << 1;
+        QTest::newRow("flag 1 alone") << 1 << 1;
+        QTest::newRow("flag 2") << 2 << 2;
+    }
+    void savingOverAFileAsksOnlyUnderFlags2()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, boxes);
+        QTemporaryDir tmp;
+        const QString existing = QDir(tmp.path()).canonicalPath() + u"/dados.txt"_qs;
+        write(existing, "conteúdo");
+        Harness h(dialogs());
+        auto& d = h.form<FrmDialogos>().control<rt::StandardDialog>(u"cdi_arquivo"_qs);
+        d.setFileName(existing);
+        d.setFlags(flags);
+        h.answerNextBox(u"Salvar"_qs);
+        if (boxes == 2)
+            h.answerNextBox(u"Sim"_qs);
+        d.ShowSave();
+        QCOMPARE(int(h.boxes().size()), boxes);
+        QCOMPARE(h.unexpectedBoxes(), 0);
+        QCOMPARE(d.FileName(), existing);
     }
 
     // Every dialog once, as a user goes through them: a file opened in a folder of its own, a
