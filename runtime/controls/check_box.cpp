@@ -55,7 +55,7 @@ void CheckBox::toggle()
 void CheckBox::setValue(int value)
 {
     if (value < 0 || value > 2)
-        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+        throw RuntimeError::invalidPropertyValue();
     if (value == value_)
         return;
     value_ = value;

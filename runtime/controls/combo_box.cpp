@@ -163,7 +163,7 @@ int ComboBox::ListIndex() const
 void ComboBox::setListIndex(int index)
 {
     if (index < -1 || index >= combo_->count())
-        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+        throw RuntimeError::invalidPropertyValue();
     const QString before = Text();
     {
         const QSignalBlocker block(combo_);

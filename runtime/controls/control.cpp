@@ -195,7 +195,7 @@ void Control::setForeColor(quint32 colour)
 }
 
 namespace {
-[[noreturn]] void refuseFontValue() { throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido")); }
+[[noreturn]] void refuseFontValue() { throw RuntimeError::invalidPropertyValue(); }
 } // namespace
 
 void Control::setFontSpec(const FontSpec& font)

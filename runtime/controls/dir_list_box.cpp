@@ -174,7 +174,7 @@ void DirListBox::setListIndex(int index)
 {
     const int row = rowOf(index);
     if (row < 0 || row >= list_->count())
-        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+        throw RuntimeError::invalidPropertyValue();
     list_->setCurrentRow(row);
 }
 

@@ -105,7 +105,7 @@ Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
 void Label::setDragMode(int mode)
 {
     if (mode != 0 && mode != 1)
-        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+        throw RuntimeError::invalidPropertyValue();
     dragMode_ = mode;
     if (mode == 0)
         dragEnded();
@@ -216,7 +216,7 @@ QString Label::FontName() const { return label_->font().family(); }
 void Label::setFontName(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        throw RuntimeError::invalidArgument();
+        throw RuntimeError::invalidPropertyValue();
     QFont f = label_->font();
     f.setFamily(substituteFace(name));
     // The narrowing belongs to the designed face only.
@@ -229,7 +229,7 @@ float Label::FontSize() const { return static_cast<float>(label_->font().pointSi
 void Label::setFontSize(float points)
 {
     if (!(points > 0 && points <= 2048))
-        throw RuntimeError::invalidArgument();
+        throw RuntimeError::invalidPropertyValue();
     QFont f = label_->font();
     f.setPointSizeF(points);
     setFont(f);

@@ -51,7 +51,7 @@ public:
     QString FontName() const;
     void setFontName(const QString& name);
     float FontSize() const;
-    void setFontSize(float points); // invalid argument (5) unless above 0 and at most 2048
+    void setFontSize(float points); // invalid property value (380) unless above 0 and at most 2048
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;

@@ -163,7 +163,7 @@ int ListBox::ListIndex() const { return list_->currentRow(); }
 void ListBox::setListIndex(int index)
 {
     if (index < -1 || index >= list_->count())
-        throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido"));
+        throw RuntimeError::invalidPropertyValue();
     if (index == list_->currentRow())
         return;
     if (index == -1) {

@@ -30,7 +30,7 @@ private:
 };
 
 namespace {
-[[noreturn]] void refuse() { throw RuntimeError(380, QStringLiteral("Valor de propriedade inválido")); }
+[[noreturn]] void refuse() { throw RuntimeError::invalidPropertyValue(); }
 
 // A shape is a picture on the form, not something to act on.
 class ShapeAccessible : public QAccessibleWidget

@@ -8,6 +8,11 @@ RuntimeError::RuntimeError(int number, QString description)
 {
 }
 
+RuntimeError RuntimeError::invalidPropertyValue()
+{
+    return {380, QStringLiteral("Valor de propriedade inválido")};
+}
+
 RuntimeError RuntimeError::invalidArgument()
 {
     return {5, QStringLiteral("Chamada de procedimento ou argumento inválido")};

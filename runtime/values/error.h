@@ -23,6 +23,7 @@ public:
     static RuntimeError deviceUnavailable(); // 68
     static RuntimeError pathFileAccess();  // 75
     static RuntimeError pathNotFound();    // 76
+    static RuntimeError invalidPropertyValue(); // 380
     static RuntimeError invalidPicture();  // 481
 
 private:

@@ -33,12 +33,12 @@ private slots:
         QTest::newRow("DragMode 2") << u"DragMode"_qs << u"2"_qs << 380;
         QTest::newRow("DragMode -1") << u"DragMode"_qs << u"-1"_qs << 380;
         QTest::newRow("FontSize 2048") << u"FontSize"_qs << u"2048"_qs << 0;
-        QTest::newRow("FontSize beyond 2048") << u"FontSize"_qs << u"2048.5"_qs << 5;
-        QTest::newRow("FontSize 0") << u"FontSize"_qs << u"0"_qs << 5;
-        QTest::newRow("FontSize below 0") << u"FontSize"_qs << u"-1"_qs << 5;
-        QTest::newRow("FontSize not a number") << u"FontSize"_qs << u"nan"_qs << 5;
-        QTest::newRow("FontName empty") << u"FontName"_qs << QString() << 5;
-        QTest::newRow("FontName blank") << u"FontName"_qs << u"  "_qs << 5;
+        QTest::newRow("FontSize beyond 2048") << u"FontSize"_qs << u"2048.5"_qs << 380;
+        QTest::newRow("FontSize 0") << u"FontSize"_qs << u"0"_qs << 380;
+        QTest::newRow("FontSize below 0") << u"FontSize"_qs << u"-1"_qs << 380;
+        QTest::newRow("FontSize not a number") << u"FontSize"_qs << u"nan"_qs << 380;
+        QTest::newRow("FontName empty") << u"FontName"_qs << QString() << 380;
+        QTest::newRow("FontName blank") << u"FontName"_qs << u"  "_qs << 380;
     }
     void labelEdges()
     {
