@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "error.h"
+#include "format_writers.h"
 #include "regional_settings.h"
 
 #include <algorithm>
@@ -557,6 +558,29 @@ QString toSignedText(double number)
         buf[k++] = u' ';
     k += writeNumber(number, buf + k);
     return QString(reinterpret_cast<const QChar*>(buf), k);
+}
+
+QString dateToText(double serial)
+{
+    DateParts p;
+    if (!splitDate(serial, p))
+        throw RuntimeError::overflow();
+    Output out;
+    formatDateWith(p, u"c", out);
+    return out.take();
+}
+
+QString toText(const Value& v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Empty: return QString();
+    case Value::Kind::Number: return toText(v.rawNumber());
+    case Value::Kind::Date: return dateToText(v.rawNumber());
+    case Value::Kind::Text: return v.rawText();
+    case Value::Kind::Boolean:
+        return v.rawNumber() != 0 ? RegionalSettings::current().trueText : RegionalSettings::current().falseText;
+    }
+    return QString();
 }
 
 } // namespace rt
