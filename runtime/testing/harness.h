@@ -163,6 +163,11 @@ private:
         bool close = false;
         std::function<void(QDialog&)> actFirst;
     };
+    // Answering a box, step by step (harness_boxes.cpp).
+    void watchBoxes();
+    Answer takeAnswer(const BoxSeen& seen);
+    void recordBox(BoxSeen& seen, const QString& answeredWith);
+    void closeOrPressKey(QDialog* dialog, const Answer& answer);
     bool retrying_ = false; // the box on screen refused its last answer
     std::deque<Answer> answers_;
     std::vector<BoxSeen> boxes_;
