@@ -19,6 +19,7 @@
 namespace rt {
 
 namespace {
+InputRouter* router = nullptr;
 bool abandonPending = false;
 // Key codes whose KeyDown a form saw: only they get a KeyUp (a key answered in a message box is
 // released on the form after the box has gone).
@@ -33,18 +34,6 @@ bool isKeyTarget(QWidget* w)
     return focus ? w == focus : w->isWindow();
 }
 
-// The letter of Alt+letter, whether or not the key event carries its text.
-QChar accessLetterOf(const QKeyEvent& e)
-{
-    if (!(e.modifiers() & Qt::AltModifier) || (e.modifiers() & Qt::ControlModifier))
-        return QChar();
-    if (!e.text().isEmpty())
-        return e.text().at(0);
-    if ((e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) || (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9))
-        return QChar(e.key());
-    return QChar();
-}
-
 Control* controlOfKeyTarget(QWidget* w)
 {
     if (!isKeyTarget(w))
@@ -52,11 +41,6 @@ Control* controlOfKeyTarget(QWidget* w)
     return Control::fromWidget(w);
 }
 } // namespace
-
-
-namespace {
-InputRouter* router = nullptr;
-}
 
 void InputRouter::install()
 {

@@ -162,6 +162,17 @@ bool isAltWithCharacter(const QKeyEvent& event)
     return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event.text().isEmpty();
 }
 
+QChar accessLetterOf(const QKeyEvent& e)
+{
+    if (!(e.modifiers() & Qt::AltModifier) || (e.modifiers() & Qt::ControlModifier))
+        return QChar();
+    if (!e.text().isEmpty())
+        return e.text().at(0);
+    if ((e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) || (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9))
+        return QChar(e.key());
+    return QChar();
+}
+
 // The key a replacement character is delivered as.
 int keyForCode(short code)
 {

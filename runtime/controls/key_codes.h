@@ -1,6 +1,7 @@
 #pragma once
 // The codes of keys and characters as the programs' key handlers see them.
 
+#include <QChar>
 #include <Qt>
 
 class QKeyEvent;
@@ -22,6 +23,9 @@ short characterCodeOf(const QKeyEvent& event);
 // Alt with a key that types a character (AltGr, Ctrl+Alt, is another thing): such a key types
 // nothing, in a form or in a box of the runtime's.
 bool isAltWithCharacter(const QKeyEvent& event);
+// The letter of Alt+letter, whether or not the key event carries its text; none without Alt,
+// or with Ctrl too.
+QChar accessLetterOf(const QKeyEvent& event);
 
 // The key that a character code a KeyPress handler put in its place is delivered as.
 int keyForCode(short code);
