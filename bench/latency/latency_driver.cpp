@@ -4,6 +4,12 @@
 // first damage inside the watched rectangle. Prints the median, the 99th percentile and the worst,
 // in milliseconds.
 //
+// With LATENCY_INSTRUCTIONS=FILE in the environment the program runs under callgrind instead, its
+// counts set to zero once the warm-up is over and its figures dumped to FILE after the last
+// event: the instructions the program spent from the first event to the last, divided by their
+// number, a figure that the machine's load does not move. The times are then valgrind's, not the
+// program's.
+//
 // latency_driver key  COUNT X Y W H -- PROGRAM...   letters and Backspace in turn into the focused
 //                                                    text box at X,Y W x H (window pixels)
 // latency_driver click COUNT CX CY X Y W H -- PROGRAM...   a left click at CX,CY; the label at X,Y W x H
@@ -14,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +142,25 @@ void settle(int quiet, int limit)
     }
 }
 
+// Sends callgrind_control a command for the counted program.
+void callgrind(const char* option)
+{
+    const std::string command =
+        "callgrind_control " + std::string(option) + " " + std::to_string(child) + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        fail("callgrind_control failed");
+}
+
+// The instructions of callgrind's first dump, FILE.1.
+long long instructionsIn(const std::string& file)
+{
+    std::ifstream in(file + ".1");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("totals: ", 0) == 0 || line.rfind("summary: ", 0) == 0)
+            return std::atoll(line.c_str() + line.find(' ') + 1);
+    fail("callgrind wrote no totals");
+}
+
 void fake(uint8_t type, uint8_t detail)
 {
     xcb_test_fake_input(conn, type, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -170,14 +196,24 @@ int main(int argc, char** argv)
     damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
     std::free(xcb_damage_query_version_reply(conn, xcb_damage_query_version(conn, 1, 1), nullptr));
 
+    const char* counted = std::getenv("LATENCY_INSTRUCTIONS");
+    std::vector<std::string> command;
+    if (counted)
+        command = {"valgrind", "--tool=callgrind",
+                   std::string("--callgrind-out-file=") + counted};
+    command.insert(command.end(), argv + split + 1, argv + argc);
+    std::vector<char*> args;
+    for (std::string& a : command)
+        args.push_back(a.data());
+    args.push_back(nullptr);
     child = fork();
     if (child == 0) {
-        execvp(argv[split + 1], argv + split + 1);
+        execvp(args[0], args.data());
         _exit(127);
     }
     const xcb_atom_t pidAtom = atom("_NET_WM_PID");
     std::optional<xcb_window_t> window;
-    for (int i = 0; i < 400 && !window; ++i) {
+    for (int i = 0; i < (counted ? 2400 : 400) && !window; ++i) {
         window = windowOf(root, pidAtom);
         if (!window)
             usleep(25000);
@@ -203,7 +239,12 @@ int main(int argc, char** argv)
     const xcb_keycode_t letter = keycodeOf(0x61), backspace = keycodeOf(0xff08);
     std::vector<double> ms;
     int missed = 0;
-    for (int i = 0; i < count; ++i) {
+    // The first events of a run meet what is not yet cached (glyphs, layouts, lazily loaded
+    // code): they are sent, and neither timed nor counted.
+    constexpr int warmUp = 50;
+    for (int i = -warmUp; i < count; ++i) {
+        if (i == 0 && counted)
+            callgrind("-z");
         // A text change draws at least a character; the caret's blink, narrower, is no answer.
         auto answer = [&](const xcb_rectangle_t& r) { return watched.meets(r) && (click || r.width >= 4); };
         if (click) {
@@ -215,21 +256,27 @@ int main(int argc, char** argv)
             fake(XCB_BUTTON_RELEASE, 1);
         else
             fake(XCB_KEY_PRESS, i % 2 ? backspace : letter);
-        if (awaitDamage(1000, answer))
+        const bool answered = awaitDamage(1000, answer);
+        if (i >= 0 && answered)
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        else
+        else if (i >= 0)
             ++missed;
         if (!click)
             fake(XCB_KEY_RELEASE, i % 2 ? backspace : letter);
         settle(20, 500);
     }
+    if (counted)
+        callgrind("-d");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     if (ms.empty())
         fail("no event was answered");
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
-    std::printf("events %zu missed %d median %.3f p99 %.3f worst %.3f\n", ms.size(), missed, at(0.5), at(0.99),
+    std::printf("events %zu missed %d median %.3f p99 %.3f worst %.3f", ms.size(), missed, at(0.5), at(0.99),
                 ms.back());
+    if (counted)
+        std::printf(" instructions %lld", instructionsIn(counted) / count);
+    std::printf("\n");
     return 0;
 }
