@@ -8,7 +8,8 @@
 // counts set to zero once the warm-up is over and its figures dumped to FILE after the last
 // event: the instructions the program spent from the first event to the last, divided by their
 // number, a figure that the machine's load does not move. The times are then valgrind's, not the
-// program's.
+// program's. With LATENCY_TIMES=FILE each event's time is also added to FILE, one a line, so
+// that several runs can be taken together.
 //
 // latency_driver key  COUNT X Y W H -- PROGRAM...   letters and Backspace in turn into the focused
 //                                                    text box at X,Y W x H (window pixels)
@@ -271,6 +272,11 @@ int main(int argc, char** argv)
     waitpid(child, nullptr, 0);
     if (ms.empty())
         fail("no event was answered");
+    if (const char* times = std::getenv("LATENCY_TIMES")) {
+        std::ofstream out(times, std::ios::app);
+        for (double t : ms)
+            out << t << '\n';
+    }
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
     std::printf("events %zu missed %d median %.3f p99 %.3f worst %.3f", ms.size(), missed, at(0.5), at(0.99),
