@@ -10,8 +10,15 @@
 namespace rt {
 
 namespace {
-const char* const controlProperty = "rt_control";
+// Which control owns which widget. Asked several times for every key and mouse event, so a hash
+// rather than a property (which the toolkit would look up by name through the widget's class).
+// Never destroyed: forms may outlive the statics at the program's end.
+QHash<const QWidget*, Control*>& owners()
+{
+    static auto* map = new QHash<const QWidget*, Control*>;
+    return *map;
 }
+} // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
     : form_(form), backColor_(colours.back), foreColor_(colours.fore), name_(d.name), kind_(d.kind),
@@ -21,8 +28,8 @@ Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
 
 Control::~Control()
 {
-    if (widget_)
-        widget_->setProperty(controlProperty, QVariant());
+    if (widget_ && owners().value(widget_.data()) == this)
+        owners().remove(widget_.data());
 }
 
 void Control::bind(const QString& event, Handler handler)
@@ -117,10 +124,10 @@ void Control::SetFocus()
 
 Control* Control::fromWidget(const QWidget* widget)
 {
+    const auto& map = owners();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant v = w->property(controlProperty);
-        if (v.isValid())
-            return static_cast<Control*>(v.value<QObject*>());
+        if (Control* c = map.value(w))
+            return c;
         if (w->isWindow())
             break;
     }
@@ -129,8 +136,12 @@ Control* Control::fromWidget(const QWidget* widget)
 
 void Control::setWidget(QWidget* widget)
 {
+    if (widget_)
+        owners().remove(widget_.data());
     widget_ = widget;
-    widget->setProperty(controlProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    owners().insert(widget, this);
+    // A widget its parent deletes first leaves no entry behind for another at its address.
+    QObject::connect(widget, &QObject::destroyed, [widget] { owners().remove(widget); });
     widget->setObjectName(Index() >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(Index()) : name_);
 }
 
