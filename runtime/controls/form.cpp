@@ -159,6 +159,8 @@ void Form::PopupMenu(Menu& menu)
         throw EndRequest{};
 }
 
+bool Form::hasMenus() const { return window_ && window_->menuBar_; }
+
 Menu* Form::menuItemWithShortcut(const QKeySequence& key) const
 {
     if (key.isEmpty())

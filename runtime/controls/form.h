@@ -222,6 +222,8 @@ public:
     void PopupMenu(Menu& menu);
     // The enabled, visible menu item whose Shortcut is this key, if any.
     Menu* menuItemWithShortcut(const QKeySequence& key) const;
+    // Whether the form has menus at all (a menu item always stands in its window's menu bar).
+    bool hasMenus() const;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;

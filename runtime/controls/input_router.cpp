@@ -70,6 +70,22 @@ void InputRouter::keepPendingInput() { abandonPending = false; }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of the program passes here (paints, timers, posted calls): those the router
+    // has no part in leave at once.
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        break;
+    default:
+        return false;
+    }
     if (!watched->isWidgetType() || programHost().ended())
         return false;
     auto* w = static_cast<QWidget*>(watched);

@@ -141,8 +141,11 @@ bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
     if (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier))
         return false;
     Control* c = Control::fromWidget(static_cast<QWidget*>(watched));
+    // Every key passes here: a form without menus has no shortcut to look for.
+    if (!c || !c->parentForm().hasMenus())
+        return false;
     const QKeySequence pressed(QKeyCombination(mods, static_cast<Qt::Key>(key->key())));
-    if (!c || !c->parentForm().menuItemWithShortcut(pressed))
+    if (!c->parentForm().menuItemWithShortcut(pressed))
         return false;
     // Not wanted by the control: the shortcut goes to the menu item.
     event->ignore();
