@@ -28,12 +28,12 @@ struct Seen
 };
 Seen lastSeen;
 
-const char* eventName(QEvent::Type type)
+QString eventName(QEvent::Type type)
 {
     switch (type) {
-    case QEvent::MouseButtonPress: return "MouseDown";
-    case QEvent::MouseButtonRelease: return "MouseUp";
-    default: return "MouseMove";
+    case QEvent::MouseButtonPress: return QStringLiteral("MouseDown");
+    case QEvent::MouseButtonRelease: return QStringLiteral("MouseUp");
+    default: return QStringLiteral("MouseMove");
     }
 }
 } // namespace
@@ -89,6 +89,10 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
     // The form's own events come from its client area, not from its menu bar.
     if (c == form && w != surface && !surface->isAncestorOf(w))
         return false;
+    // Most controls handle no mouse event: the pointer's every move need not be measured.
+    const QString name = eventName(type);
+    if (!c->hasHandler(name))
+        return false;
 
     const QPointF at = surface->mapFromGlobal(e->globalPosition());
     EventArgs args;
@@ -101,7 +105,7 @@ bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
     const std::optional<QPoint> outer = handledAt;
     handledAt = e->globalPosition().toPoint();
     QPointer<QWidget> guard(w);
-    c->raise(QString::fromLatin1(eventName(type)), args);
+    c->raise(name, args);
     handledAt = outer;
     // The handler may have run a loop of its own (a pop-up, a box) that saw other events.
     lastSeen = seen;
