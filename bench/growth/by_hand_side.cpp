@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -189,6 +190,48 @@ void arrayJob(int n)
     job.end();
 }
 
+QLabel* newLabel(QWidget* window, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    label->setIndent(0);
+    by_hand::paint(label, navy, QColor(0x80, 0x80, 0xff));
+    label->setGeometry(place);
+    return label;
+}
+
+void labelsJob(int n)
+{
+    QWidget* window = newWindow(363, 200);
+    QLabel* name = newLabel(window, QStringLiteral("Nome:"), QRect(32, 32, 57, 17));
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(96, 32, 145, 19);
+    name->setBuddy(edit);
+    newLabel(window, QStringLiteral("Linha"), QRect(32, 64, 209, 17));
+    window->show();
+    growth::Job job;
+    std::vector<QLabel*> labels;
+    job.phase("Load", [&] {
+        for (int i = 1; i <= n; ++i) {
+            QLabel* label = newLabel(window, QStringLiteral("Linha ") + QString::number(i + 1),
+                                     QRect(32, 64 + 20 * i, 209, 17));
+            label->show();
+            labels.push_back(label);
+        }
+    });
+    job.phase("Unload", [&] {
+        while (!labels.empty()) {
+            labels.back()->deleteLater();
+            labels.pop_back();
+        }
+    });
+    job.end();
+}
+
 void menuJob(int n)
 {
     MenuWindow w;
@@ -331,6 +374,8 @@ int main(int argc, char** argv)
         comboJob(name != QLatin1String("combo"), n);
     if (name == QLatin1String("array"))
         arrayJob(n);
+    if (name == QLatin1String("labels"))
+        labelsJob(n);
     if (name == QLatin1String("menu"))
         menuJob(n);
     if (name == QLatin1String("children"))

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "controls/combo_box.h"
 #include "controls/form.h"
+#include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/mdi_form.h"
 #include "controls/menu.h"
@@ -39,6 +40,13 @@ public:
     FrmMatriz() : rt::Form(u"frm_matriz"_qs) {}
     rt::ControlArray<rt::TextBox>& txt_buffer = controlArray<rt::TextBox>(u"txt_buffer"_qs);
     rt::ControlArray<rt::Menu>& mnu_copiar = controlArray<rt::Menu>(u"mnu_copiar"_qs);
+};
+
+class FrmRotulos : public rt::Form
+{
+public:
+    FrmRotulos() : rt::Form(u"frm_rotulos"_qs) {}
+    rt::ControlArray<rt::Label>& lbl_linha = controlArray<rt::Label>(u"lbl_linha"_qs);
 };
 
 class FrmFilho : public rt::Form
@@ -159,6 +167,23 @@ int main(int argc, char** argv)
         job.phase("Unload", [&] {
             for (short i = static_cast<short>(n); i >= 1; --i)
                 form.txt_buffer.Unload(i);
+        });
+        job.end();
+    }
+    if (name == QLatin1String("labels")) {
+        auto& form = started<FrmRotulos>({rt::formType<FrmRotulos>()});
+        growth::Job job;
+        job.phase("Load", [&] {
+            for (short i = 1; i <= n; ++i) {
+                rt::Label& label = form.lbl_linha.Load(i);
+                label.setTop(960 + 300 * i); // one below the other, most beyond the edge
+                label.setCaption(u"Linha "_qs + QString::number(i + 1));
+                label.setVisible(true);
+            }
+        });
+        job.phase("Unload", [&] {
+            for (short i = static_cast<short>(n); i >= 1; --i)
+                form.lbl_linha.Unload(i);
         });
         job.end();
     }
