@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include "controls/form.h"
+#include "controls/label.h"
 #include "controls/program_host.h"
 #include "forms/units.h"
 #include "values/error.h"
@@ -77,7 +78,7 @@ void Control::setVisible(bool visible)
         widget_->setVisible(visible);
     // A hidden label names nothing.
     if (form_ && form_ != static_cast<QObject*>(this) && kind_ == QLatin1String("Label"))
-        form_->labelsChanged();
+        form_->labelChanged(static_cast<const Label*>(this));
 }
 
 void Control::Move(int left, int top, int width, int height)

@@ -16,6 +16,7 @@
 namespace rt {
 
 class Form;
+class Label;
 
 using Handler = std::function<void(EventArgs&)>;
 
@@ -154,6 +155,8 @@ private:
     quint32 backColor_;
     quint32 foreColor_;
     Control* container_ = nullptr;
+    // The label whose caption names the control for assistive technology, if one does.
+    const Label* namingLabel_ = nullptr;
     QString name_;
     QString kind_;
     std::optional<short> index_;

@@ -49,6 +49,7 @@ Form::Form(const QString& descriptionName, const ObjectDescription& d)
 Form::~Form()
 {
     labels_.clear();
+    fields_.clear();
     controls_.clear();
     if (mdiFrame_)
         mdiFrame_->deleteLater();

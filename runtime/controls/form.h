@@ -207,13 +207,15 @@ public:
     // sees it: in the same container, standing at its left on the same row, else just above.
     Label* labelOf(const Control* control) const;
     // Gives each control without a caption of its own its label's caption as accessible name.
-    // Applied when the form is built and shown, and when a label's caption or place changes;
-    // a form that creates controls at run time calls it too.
+    // Applied when the form is built and shown; a form that creates controls at run time
+    // calls it too.
     void updateAccessibleNames();
-    // A control was placed or moved: its own name follows, and every name when a label moved or
-    // labels changed since the names were last set (a label shown, hidden or unloaded).
+    // A control was placed or moved: its own name follows; a label's place renames the fields
+    // it named or may name now.
     void placeChanged(Control* control);
-    void labelsChanged() { labelsChanged_ = true; }
+    // A label was moved, shown, hidden, given another caption or unloaded: the fields it named
+    // and those it may name now are named again, the others keep their names.
+    void labelChanged(const Label* label);
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
@@ -262,6 +264,8 @@ private:
     FormWindow* window_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Label*> labels_; // those of controls_ that are labels, in the same order
+    // Those of controls_ that take the focus and have a widget: what a label may name.
+    std::vector<Control*> fields_;
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     int borderStyle_ = 2;
     bool maxButton_ = true;
@@ -280,7 +284,6 @@ private:
     bool unloading_ = false;
     bool placed_ = false;
     bool built_ = false;
-    bool labelsChanged_ = true;
     bool mdiChild_ = false;
     QPointer<QMdiSubWindow> mdiFrame_; // a child window's frame inside its parent
 };

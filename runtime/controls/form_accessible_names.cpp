@@ -9,29 +9,48 @@
 
 namespace rt {
 
-Label* Form::labelOf(const Control* control) const
+namespace {
+enum class Standing { apart, beside, above };
+
+// Where a label stands to a field, as a reader of the form sees it: on the field's row ending
+// at its left, or at most a row above it over its columns. Twips within the container; a label
+// ends at most this far past the field's edge.
+Standing standing(const Label* l, const Control* field)
 {
-    // Twips within the container; a label ends at most this far past the control's edge and
-    // stands at most a row above it.
     constexpr int slack = 60;
     constexpr int rowGap = 480;
-    const int left = control->Left(), top = control->Top();
-    const int right = left + control->Width(), bottom = top + control->Height();
+    if (l == field || l->container() != field->container() || !l->widget() || l->widget()->isHidden() ||
+        captionText(l->Caption()).trimmed().isEmpty())
+        return Standing::apart;
+    const int left = field->Left(), top = field->Top();
+    const int right = left + field->Width(), bottom = top + field->Height();
+    const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();
+    if (l->Top() < bottom && lBottom > top && lRight <= left + slack)
+        return Standing::beside;
+    if (l->Left() < right && lRight > left && lBottom <= top + slack && top - lBottom <= rowGap)
+        return Standing::above;
+    return Standing::apart;
+}
+} // namespace
+
+Label* Form::labelOf(const Control* control) const
+{
     Label* beside = nullptr;
     Label* above = nullptr;
     // Only the labels: a field placed among a long array of other controls does not look at each.
     for (Label* l : labels_) {
-        if (l == control || l->container() != control->container() || !l->widget() ||
-            l->widget()->isHidden() || captionText(l->Caption()).trimmed().isEmpty())
-            continue;
-        const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();
-        const bool sameRow = l->Top() < bottom && lBottom > top;
-        const bool overColumn = l->Left() < right && lRight > left;
-        if (sameRow && lRight <= left + slack && (!beside || lRight > beside->Left() + beside->Width()))
-            beside = l;
-        else if (overColumn && lBottom <= top + slack && top - lBottom <= rowGap &&
-                 (!above || lBottom > above->Top() + above->Height()))
-            above = l;
+        switch (standing(l, control)) {
+        case Standing::beside:
+            if (!beside || l->Left() + l->Width() > beside->Left() + beside->Width())
+                beside = l;
+            break;
+        case Standing::above:
+            if (!above || l->Top() + l->Height() > above->Top() + above->Height())
+                above = l;
+            break;
+        case Standing::apart:
+            break;
+        }
     }
     return beside ? beside : above;
 }
@@ -40,16 +59,17 @@ void Form::updateAccessibleNames()
 {
     if (!built_)
         return;
-    for (const auto& c : controls_)
+    for (Control* c : fields_)
         updateAccessibleName(*c);
-    labelsChanged_ = false;
 }
 
 void Form::updateAccessibleName(Control& c)
 {
+    c.namingLabel_ = nullptr;
     if (!c.takesFocus() || !c.widget() || !captionOf(&c).isEmpty())
         return;
     const Label* l = labelOf(&c);
+    c.namingLabel_ = l;
     c.setAccessibleName(l ? captionText(l->Caption()) : QString());
 }
 
@@ -58,12 +78,23 @@ void Form::placeChanged(Control* control)
     if (!built_)
         return;
     // Which label names a field hangs on the field's place and on the labels alone: a field
-    // that moves among unchanged labels changes no other name. Every name again on a form
-    // growing an array would grow as the square of the array at each new element.
-    if (labelsChanged_ || dynamic_cast<Label*>(control))
-        updateAccessibleNames();
+    // that moves among unchanged labels changes no other name.
+    if (auto* l = dynamic_cast<const Label*>(control))
+        labelChanged(l);
     else
         updateAccessibleName(*control);
+}
+
+void Form::labelChanged(const Label* label)
+{
+    if (!built_)
+        return;
+    // A label can change only the name of a field it named or of one it stands by now; every
+    // name again, each looking at every label, would grow as the square of a label array at
+    // each new element.
+    for (Control* f : fields_)
+        if (f->namingLabel_ == label || standing(label, f) != Standing::apart)
+            updateAccessibleName(*f);
 }
 
 } // namespace rt

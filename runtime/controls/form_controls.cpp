@@ -25,6 +25,8 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         controls_.push_back(std::move(c));
         if (auto* l = dynamic_cast<Label*>(raw))
             labels_.push_back(l);
+        if (raw->takesFocus() && raw->widget())
+            fields_.push_back(raw);
         if (child.index)
             addToArray(raw, child);
         if (!child.children.isEmpty())
@@ -95,6 +97,8 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         controls_.push_back(std::move(c));
         if (auto* l = dynamic_cast<Label*>(raw))
             labels_.push_back(l);
+        if (raw->takesFocus() && raw->widget())
+            fields_.push_back(raw);
     }
     array.add(raw);
     return *raw;
@@ -113,10 +117,13 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
+    // Both looked for from the end, like the control itself.
     if (auto* l = dynamic_cast<Label*>(c)) {
-        labels_.erase(std::find(labels_.begin(), labels_.end(), l));
-        labelsChanged();
+        labels_.erase(std::prev(std::find(labels_.rbegin(), labels_.rend(), l).base()));
+        labelChanged(l);
     }
+    if (const auto f = std::find(fields_.rbegin(), fields_.rend(), c); f != fields_.rend())
+        fields_.erase(std::prev(f.base()));
     if (auto* menu = dynamic_cast<Menu*>(c)) {
         menu->detach();
     } else if (QWidget* w = c->widget()) {

@@ -149,7 +149,7 @@ void Label::setCaption(const QString& caption)
     // A described caption is fitted with the described font, which may come after it.
     if (described())
         fitToCaption();
-    parentForm().updateAccessibleNames();
+    parentForm().labelChanged(this);
     raise(QStringLiteral("Change"));
 }
 

@@ -59,6 +59,7 @@ public:
     rt::CommandButton& cmd_botao = control<rt::CommandButton>(u"cmd_botao"_qs);
     rt::CommandButton& cmd_desligado = control<rt::CommandButton>(u"cmd_desligado"_qs);
     rt::Label& lbl_rotulo = control<rt::Label>(u"lbl_rotulo"_qs);
+    rt::ControlArray<rt::Label>& lbl_nota = controlArray<rt::Label>(u"lbl_nota"_qs);
     rt::Frame& fra_moldura = control<rt::Frame>(u"fra_moldura"_qs);
     rt::Frame& fra_desligada = control<rt::Frame>(u"fra_desligada"_qs);
     rt::Menu& mnu_arquivo = control<rt::Menu>(u"mnu_arquivo"_qs);
@@ -369,6 +370,42 @@ private slots:
         shown.removeAll(u"-"_qs);
         shown.replaceInStrings(u"&"_qs, QString());
         QCOMPARE(read, shown);
+    }
+
+    // A label element made at run time names the field it is placed beside, the nearest of two
+    // on the row; shown, hidden, given a caption or unloaded, the field's name follows at once.
+    void aLoadedLabelNamesTheFieldBesideIt()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        QWidget* field = f.txt_elemento(0).widget();
+        auto name = [] (QWidget* w) { return rt::testing::accessibleName(w); };
+        QCOMPARE(name(field), QString());
+        rt::Label& um = f.lbl_nota.Load(1);
+        um.Move(120, 600, 1200, 255);
+        QCOMPARE(name(field), QString());
+        um.setVisible(true);
+        QCOMPARE(name(field), u"Nota"_qs);
+        um.setCaption(u"&Outra"_qs);
+        QCOMPARE(name(field), u"Outra"_qs);
+        rt::Label& dois = f.lbl_nota.Load(2);
+        dois.setCaption(u"Dois"_qs);
+        dois.Move(240, 600, 1200, 255);
+        dois.setVisible(true);
+        QCOMPARE(name(field), u"Dois"_qs);
+        dois.setVisible(false);
+        QCOMPARE(name(field), u"Outra"_qs);
+        dois.setVisible(true);
+        f.lbl_nota.Unload(2);
+        QCOMPARE(name(field), u"Outra"_qs);
+        // Moved off the row, it names the field no more; the field above keeps its own label.
+        um.setTop(1500);
+        QCOMPARE(name(field), QString());
+        QCOMPARE(name(f.txt_linha.widget()), u"Nome"_qs);
+        um.setTop(600);
+        QCOMPARE(name(field), u"Outra"_qs);
+        f.lbl_nota.Unload(1);
+        QCOMPARE(name(field), QString());
     }
 
     // Choosing a new element raises the array's Click with its index.
