@@ -143,7 +143,7 @@ void Control::setWidget(QWidget* widget)
     owners().insert(widget, this);
     // A widget its parent deletes first leaves no entry behind for another at its address.
     QObject::connect(widget, &QObject::destroyed, [widget] { owners().remove(widget); });
-    widget->setObjectName(Index() >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(Index()) : name_);
+    widget->setObjectName(ObjectDescription::elementName(name_, index_));
 }
 
 void Control::applyDescription(const ObjectDescription& d)

@@ -38,6 +38,7 @@ void Form::buildMenu(const ObjectDescription& d, Menu* parentMenu)
 {
     auto menu = std::make_unique<Menu>(this, d, parentMenu, window_->menuBar());
     menu->applyDescription(d);
+    menu->attach();
     Menu* raw = menu.get();
     controls_.push_back(std::move(menu));
     if (d.index)
@@ -68,19 +69,25 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
     ObjectDescription d = array.patternDescription();
     d.index = index;
     d.children.clear();
-    d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
-    d.properties.insert(QStringLiteral("Visible"), false);
     Control* raw = nullptr;
     if (auto* patternMenu = dynamic_cast<Menu*>(pattern)) {
+        // Set on the item before it is on its menu, which hears of no change then: the
+        // description's properties are left as they are, not copied to add these two.
         auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
         menu->applyDescription(d);
+        menu->setEnabled(pattern->Enabled());
+        menu->setVisible(false);
         // Right below the element with the next lower index, else right above the next higher.
         bool below = true;
         if (auto* neighbour = static_cast<Menu*>(array.neighbourOf(index, &below)))
-            menu->moveNextTo(*neighbour, below);
+            menu->attachNextTo(*neighbour, below);
+        else
+            menu->attach();
         raw = menu.get();
         controls_.push_back(std::move(menu));
     } else {
+        d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
+        d.properties.insert(QStringLiteral("Visible"), false);
         d.properties.insert(QStringLiteral("Left"), pattern->Left());
         d.properties.insert(QStringLiteral("Top"), pattern->Top());
         d.properties.insert(QStringLiteral("Width"), pattern->Width());

@@ -19,7 +19,9 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
         action_ = subMenu_->menuAction();
         QObject::connect(subMenu_, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
     } else {
-        action_ = new QAction(bar);
+        // Made with its caption: set afterwards, the caption would be one change more to tell.
+        const QString caption = d.properties.value(QStringLiteral("Caption")).toString();
+        action_ = new QAction(caption == QLatin1String("-") ? QString() : caption, bar);
         QObject::connect(action_, &QAction::triggered, this, [this] {
             // The item's check mark is the program's to set, not the click's.
             action_->setChecked(checked_);
@@ -27,10 +29,6 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
         });
     }
     action_->setObjectName(d.displayName());
-    if (parentMenu_ && parentMenu_->subMenu_)
-        parentMenu_->subMenu_->addAction(action_);
-    else
-        bar_->addAction(action_);
 }
 
 Menu::~Menu() = default;
@@ -42,21 +40,17 @@ QWidget* Menu::owner() const
     return bar_;
 }
 
-void Menu::moveNextTo(const Menu& neighbour, bool below)
+void Menu::attach() { owner()->addAction(action_); }
+
+void Menu::attachNextTo(const Menu& neighbour, bool below)
 {
     QWidget* menu = owner();
-    {
-        // Already there (an element added after the last one, which is the common case): the
-        // menu is left alone. Looked for from the end, where a new item stands.
+    QAction* before = neighbour.action_;
+    if (below) {
+        // Looked for from the end: a new element mostly goes after the last one made.
         const QList<QAction*> actions = menu->actions();
-        const qsizetype mine = actions.lastIndexOf(action_), next = below ? mine - 1 : mine + 1;
-        if (mine >= 0 && next >= 0 && next < actions.size() && actions[next] == neighbour.action_)
-            return;
+        before = actions.value(actions.lastIndexOf(neighbour.action_) + 1, nullptr);
     }
-    menu->removeAction(action_);
-    const QList<QAction*> actions = menu->actions();
-    const qsizetype at = actions.indexOf(neighbour.action_);
-    QAction* before = below ? actions.value(at + 1, nullptr) : neighbour.action_;
     menu->insertAction(before, action_);
 }
 

@@ -43,8 +43,10 @@ protected:
 
 private:
     friend class Form;
-    // Where the item stands among its siblings: right below (or above) another one.
-    void moveNextTo(const Menu& neighbour, bool below);
+    // Puts the item on its menu, once its description has been applied (a change to an item on
+    // a menu is told to the menu): after the items there, or right below (above) another one.
+    void attach();
+    void attachNextTo(const Menu& neighbour, bool below);
     // Takes the item off its menu for good.
     void detach();
     QWidget* owner() const;

@@ -14,9 +14,30 @@
 
 namespace rt {
 
-QString ObjectDescription::displayName() const
+QString ObjectDescription::elementName(const QString& name, std::optional<short> index)
 {
-    return index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name;
+    if (!index)
+        return name;
+    // Made for every element loaded at run time: one allocation, and the digits written here
+    // rather than through the locale's number formatting.
+    QString out;
+    out.reserve(name.size() + 8);
+    out.append(name).append(u'(');
+    int n = *index;
+    if (n < 0) {
+        out.append(u'-');
+        n = -n;
+    }
+    char16_t digits[6];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n);
+    while (count)
+        out.append(QChar(digits[--count]));
+    out.append(u')');
+    return out;
 }
 
 DescriptionError::DescriptionError(const QString& file, const QString& object, const QString& property,

@@ -29,7 +29,9 @@ struct ObjectDescription
     QVariantMap properties; // ints, bools, QStrings, colour values as uint, FontSpec for "Font"
     QVector<ObjectDescription> children;
 
-    QString displayName() const;
+    QString displayName() const { return elementName(name, index); }
+    // "txt_buffer(2)" for an element of an array, the bare name otherwise.
+    static QString elementName(const QString& name, std::optional<short> index);
     bool has(const QString& property) const { return properties.contains(property); }
 };
 
