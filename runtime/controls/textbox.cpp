@@ -287,9 +287,12 @@ void TextBox::applyPalette()
 
 void TextBox::applyProperty(const QString& name, const QVariant& value)
 {
-    if (name == QLatin1String("Text"))
-        setText(value.toString());
-    else if (name == QLatin1String("MaxLength"))
+    if (name == QLatin1String("Text")) {
+        // A new box is empty: a multi-line editor told so anyway would lay out its document
+        // afresh, a tenth of what making the box costs.
+        if (described() || !value.toString().isEmpty())
+            setText(value.toString());
+    } else if (name == QLatin1String("MaxLength"))
         setMaxLength(value.toInt());
     else if (name == QLatin1String("PasswordChar"))
         setPasswordChar(value.toString());
