@@ -17,8 +17,19 @@ class ListWidget : public QListWidget
 public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent)
     {
-        connect(this, &QListWidget::itemSelectionChanged, this, &ListWidget::keepSelectionOnCurrent);
-        connect(this, &QListWidget::currentRowChanged, this, &ListWidget::keepSelectionOnCurrent);
+        connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+            keepSelectionOnCurrent();
+            kept_ = currentIndex();
+        });
+        // A move of the selection tells of the new selection, with the new current entry already
+        // in place, and then of the new current entry: looked at once, not twice.
+        connect(this, &QListWidget::currentRowChanged, this, [this] {
+            if (kept_.isValid() && kept_ == currentIndex()) {
+                kept_ = QModelIndex();
+                return;
+            }
+            keepSelectionOnCurrent();
+        });
     }
 
 protected:
@@ -33,6 +44,7 @@ protected:
     // Whatever path the toolkit takes, what the list shows selected is its current entry.
     void keepSelectionOnCurrent()
     {
+        kept_ = QModelIndex();
         // Read from the selection's ranges: this runs at every move of the selection.
         const QModelIndex current = currentIndex();
         const QItemSelection selection = selectionModel()->selection();
@@ -66,6 +78,10 @@ protected:
             }
         }
     }
+
+private:
+    // The current entry the selection was last found on, when told of a new selection.
+    QModelIndex kept_;
 };
 
 RuntimeError badIndex() { return RuntimeError(381, QStringLiteral("Índice de matriz de propriedade inválido")); }
