@@ -134,7 +134,9 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     if (auto* menu = dynamic_cast<Menu*>(c)) {
         menu->detach();
     } else if (QWidget* w = c->widget()) {
-        if (intendedFocus() == c)
+        // Whose the focus is, asked only when it lies in the element's widget at all.
+        QWidget* focused = window_->focusWidget();
+        if (focused && (focused == w || w->isAncestorOf(focused)) && intendedFocus() == c)
             focusNext(false);
         w->hide();
         w->deleteLater();
