@@ -28,7 +28,8 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
             raise(QStringLiteral("Click"));
         });
     }
-    action_->setObjectName(d.displayName());
+    // The item itself bears no name: it is found by its caption, and a name would cost every
+    // item, also each element loaded at run time, a block of the toolkit's extra object data.
 }
 
 Menu::~Menu() = default;
