@@ -15,8 +15,7 @@
 namespace {
 
 // The error a call raises (0 none); any error but 6 and 13 is a fault.
-template <typename F>
-int errorOf(F&& f)
+template <typename F> int errorOf(F&& f)
 {
     try {
         f();
@@ -48,8 +47,10 @@ void checkNumberText(const char* locale, double x)
     double back = 0;
     FUZZ_CHECK(rt::tryToDouble(text, back), describe(locale, text) + QStringLiteral(" is not read back"));
     FUZZ_CHECK(std::fabs(back - x) <= std::fabs(x) * 1e-14,
-               describe(locale, text) + QStringLiteral(" reads as %1, written from %2").arg(back, 0, 'g', 17).arg(x, 0, 'g', 17));
-    FUZZ_CHECK(rt::toText(back) == text, describe(locale, text) + QStringLiteral(" is written back as ") + rt::toText(back));
+               describe(locale, text) +
+                   QStringLiteral(" reads as %1, written from %2").arg(back, 0, 'g', 17).arg(x, 0, 'g', 17));
+    FUZZ_CHECK(rt::toText(back) == text,
+               describe(locale, text) + QStringLiteral(" is written back as ") + rt::toText(back));
     const QString signedText = rt::toSignedText(x);
     FUZZ_CHECK(signedText == (x < 0 ? text : QStringLiteral(" ") + text), describe(locale, signedText));
 }
@@ -62,13 +63,16 @@ void checkDateText(const char* locale, double serial)
         return;
     QString text;
     FUZZ_CHECK(errorOf([&] { text = rt::dateToText(serial); }) == 0,
-               describe(locale, QString::number(serial, 'g', 17)) + QStringLiteral(" is a date that cannot be written"));
+               describe(locale, QString::number(serial, 'g', 17)) +
+                   QStringLiteral(" is a date that cannot be written"));
     double back = 0;
     FUZZ_CHECK(rt::tryToDate(text, back), describe(locale, text) + QStringLiteral(" is not read back"));
     rt::DateParts backParts;
     FUZZ_CHECK(rt::splitDate(back, backParts) && sameDay(parts, backParts),
-               describe(locale, text) + QStringLiteral(" reads as %1, written from %2").arg(back, 0, 'g', 17).arg(serial, 0, 'g', 17));
-    FUZZ_CHECK(rt::dateToText(back) == text, describe(locale, text) + QStringLiteral(" is written back as ") + rt::dateToText(back));
+               describe(locale, text) +
+                   QStringLiteral(" reads as %1, written from %2").arg(back, 0, 'g', 17).arg(serial, 0, 'g', 17));
+    FUZZ_CHECK(rt::dateToText(back) == text,
+               describe(locale, text) + QStringLiteral(" is written back as ") + rt::dateToText(back));
 }
 
 void checkText(const char* locale, const QString& text)
@@ -92,13 +96,15 @@ void checkText(const char* locale, const QString& text)
     if (!isNumber)
         FUZZ_CHECK(wholeError == numberError, where + QStringLiteral(": toInteger raised %1").arg(wholeError));
     else if (std::fabs(number) < 32767.5)
-        FUZZ_CHECK(wholeError == 0 && std::fabs(whole - number) <= 0.5, where + QStringLiteral(": toInteger gave %1").arg(whole));
+        FUZZ_CHECK(wholeError == 0 && std::fabs(whole - number) <= 0.5,
+                   where + QStringLiteral(": toInteger gave %1").arg(whole));
     qint32 longWhole = 0;
     const int longError = errorOf([&] { longWhole = rt::toLong(text); });
     if (!isNumber)
         FUZZ_CHECK(longError == numberError, where + QStringLiteral(": toLong raised %1").arg(longError));
     else if (std::fabs(number) < 2147483647.5)
-        FUZZ_CHECK(longError == 0 && std::fabs(longWhole - number) <= 0.5, where + QStringLiteral(": toLong gave %1").arg(longWhole));
+        FUZZ_CHECK(longError == 0 && std::fabs(longWhole - number) <= 0.5,
+                   where + QStringLiteral(": toLong gave %1").arg(longWhole));
     float single = 0;
     const int singleError = errorOf([&] { single = rt::toSingle(text); });
     if (!isNumber && numberError == 13)
@@ -113,7 +119,8 @@ void checkText(const char* locale, const QString& text)
     const bool isDate = rt::tryToDate(text, date);
     double dateRead = 0;
     const int dateError = errorOf([&] { dateRead = rt::toDate(text); });
-    FUZZ_CHECK(isDate == (dateError == 0), where + QStringLiteral(": the two date readers disagree (toDate raised %1)").arg(dateError));
+    FUZZ_CHECK(isDate == (dateError == 0),
+               where + QStringLiteral(": the two date readers disagree (toDate raised %1)").arg(dateError));
     if (isDate) {
         FUZZ_CHECK(dateRead == date, where);
         checkDateText(locale, date);

@@ -56,7 +56,8 @@ void checkValues(const rt::ObjectDescription& d)
             const QFont font = rt::fontFromSpec(spec);
             FUZZ_CHECK(font.pointSizeF() > 0, what + QStringLiteral(" \"%1\" %2").arg(spec.name).arg(spec.size));
             const double nearest = rt::nearestFontSize(spec);
-            FUZZ_CHECK(nearest > 0 && nearest <= 2048, what + QStringLiteral(" \"%1\" %2 drawn at %3").arg(spec.name).arg(spec.size).arg(nearest));
+            FUZZ_CHECK(nearest > 0 && nearest <= 2048,
+                       what + QStringLiteral(" \"%1\" %2 drawn at %3").arg(spec.name).arg(spec.size).arg(nearest));
             break;
         }
         case rt::PropertyType::Integer: {
@@ -65,7 +66,10 @@ void checkValues(const rt::ObjectDescription& d)
             const int pixels = rt::twipsToPixels(twips);
             const double pixel = 1440.0 / rt::logicalDpi();
             FUZZ_CHECK(std::abs(double(rt::pixelsToTwips(pixels)) - twips) <= pixel / 2 + 1,
-                       what + QStringLiteral(" %1 twips, %2 pixels, back %3").arg(twips).arg(pixels).arg(rt::pixelsToTwips(pixels)));
+                       what + QStringLiteral(" %1 twips, %2 pixels, back %3")
+                                  .arg(twips)
+                                  .arg(pixels)
+                                  .arg(rt::pixelsToTwips(pixels)));
             break;
         }
         case rt::PropertyType::Number: FUZZ_CHECK(std::isfinite(it->toDouble()), what); break;

@@ -28,7 +28,8 @@ QString formatted(const rt::Value& v, const QString& pattern, const QString& whe
 
 void checkAnyPattern(const char* locale, double x, const QString& pattern)
 {
-    const QString where = QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
+    const QString where =
+        QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
     // A pattern never shows more than a bounded text for each of its characters; a number's own
     // digits (at most 309, and two more for each percent sign) come once.
     const qsizetype bound = 1000 + 100 * pattern.size();
@@ -57,7 +58,8 @@ void checkNumberPattern(const char* locale, double x, uint8_t shape, uint8_t mor
         pattern += u'.' + QString(fracZeros, u'0') + QString(fracHashes, u'#');
     if (scientific)
         pattern += (more & 4) ? QStringLiteral("E+00") : QStringLiteral("E-0");
-    const QString where = QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
+    const QString where =
+        QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
     const QString out = formatted(rt::Value(x), pattern, where);
     double back = 0;
     FUZZ_CHECK(rt::tryToDouble(out, back), where + QStringLiteral(" gives \"%1\", not a number").arg(out));
@@ -89,8 +91,10 @@ void checkDatePattern(const char* locale, double x, uint8_t shape)
     rt::DateParts parts;
     if (!rt::splitDate(x, parts))
         return;
-    const QString pattern = (shape & 1) ? QStringLiteral("yyyy-mm-dd h:nn:ss AM/PM") : QStringLiteral("yyyy-mm-dd hh:nn:ss");
-    const QString where = QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
+    const QString pattern =
+        (shape & 1) ? QStringLiteral("yyyy-mm-dd h:nn:ss AM/PM") : QStringLiteral("yyyy-mm-dd hh:nn:ss");
+    const QString where =
+        QStringLiteral("[%1] %2 in \"%3\"").arg(QLatin1String(locale)).arg(x, 0, 'g', 17).arg(pattern);
     const QString out = formatted(rt::Value::date(x), pattern, where);
     double back = 0;
     rt::DateParts backParts;

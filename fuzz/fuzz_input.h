@@ -65,8 +65,8 @@ private:
 
 } // namespace fuzz
 
-#define FUZZ_CHECK(condition, detail)                                                                  \
-    do {                                                                                               \
-        if (!(condition))                                                                              \
-            ::fuzz::fault(#condition, (detail));                                                       \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::fuzz::fault(#condition, (detail));                                                                       \
     } while (0)

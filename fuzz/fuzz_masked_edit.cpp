@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::startApplication();
     rt::replaceEmbeddedDescription(QStringLiteral("frm_fuzz_mascara"), description);
-    harness = new rt::testing::Harness(rt::Project{QStringLiteral("Máscara"), 1, 0, 0, {rt::formType<FrmFuzzMascara>()}});
+    harness =
+        new rt::testing::Harness(rt::Project{QStringLiteral("Máscara"), 1, 0, 0, {rt::formType<FrmFuzzMascara>()}});
     return 0;
 }
 

@@ -20,8 +20,7 @@ void checkError(const rt::RuntimeError& e)
         __builtin_trap();
 }
 
-template <typename F>
-void guarded(F&& f)
+template <typename F> void guarded(F&& f)
 {
     try {
         f();
@@ -63,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(textLen));
     }
-    const QString formatText = nul ? QString::fromUtf8(reinterpret_cast<const char*>(nul + 1), qsizetype(size - textLen - 1))
-                                   : QString();
+    const QString formatText =
+        nul ? QString::fromUtf8(reinterpret_cast<const char*>(nul + 1), qsizetype(size - textLen - 1)) : QString();
 
     double number = 0;
     if (textLen >= 8)

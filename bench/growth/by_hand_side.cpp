@@ -217,8 +217,8 @@ void labelsJob(int n)
     std::vector<QLabel*> labels;
     job.phase("Load", [&] {
         for (int i = 1; i <= n; ++i) {
-            QLabel* label = newLabel(window, QStringLiteral("Linha ") + QString::number(i + 1),
-                                     QRect(32, 64 + 20 * i, 209, 17));
+            QLabel* label =
+                newLabel(window, QStringLiteral("Linha ") + QString::number(i + 1), QRect(32, 64 + 20 * i, 209, 17));
             label->show();
             labels.push_back(label);
         }
@@ -290,8 +290,8 @@ void childrenJob(int n)
                 frames[i]->setGeometry(0, r.height() * i / count, r.width(),
                                        r.height() * (i + 1) / count - r.height() * i / count);
             else
-                frames[i]->setGeometry(r.width() * i / count, 0,
-                                       r.width() * (i + 1) / count - r.width() * i / count, r.height());
+                frames[i]->setGeometry(r.width() * i / count, 0, r.width() * (i + 1) / count - r.width() * i / count,
+                                       r.height());
         }
     };
     job.phase("horizontal", [&] { tile(true); });
@@ -342,8 +342,8 @@ void valuesJob(int n)
     job.phase("number formats", [&] {
         for (double v : x)
             sink = sink + plain.toString(v, 'f', 2).size() + br.toString(v, 'f', 2).size() +
-                   br.toCurrencyString(v, QString(), 2).size() + (plain.toString(v * 100, 'f', 2) + br.percent()).size() +
-                   br.toString(v, 'f', 3).size();
+                   br.toCurrencyString(v, QString(), 2).size() +
+                   (plain.toString(v * 100, 'f', 2) + br.percent()).size() + br.toString(v, 'f', 3).size();
     });
     const QString dateFormats[] = {QStringLiteral("dd/MM/yyyy"), QStringLiteral("dddd"), QStringLiteral("MMMM"),
                                    QStringLiteral("dd-MMM-yyyy"), QStringLiteral("HH:mm:ss")};

@@ -21,10 +21,10 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -200,8 +200,7 @@ int main(int argc, char** argv)
     const char* counted = std::getenv("LATENCY_INSTRUCTIONS");
     std::vector<std::string> command;
     if (counted)
-        command = {"valgrind", "--tool=callgrind",
-                   std::string("--callgrind-out-file=") + counted};
+        command = {"valgrind", "--tool=callgrind", std::string("--callgrind-out-file=") + counted};
     command.insert(command.end(), argv + split + 1, argv + argc);
     std::vector<char*> args;
     for (std::string& a : command)
@@ -228,7 +227,8 @@ int main(int argc, char** argv)
     settle(300, 5000);
 
     auto* where = xcb_translate_coordinates_reply(
-        conn, xcb_translate_coordinates(conn, *window, root, click ? n[0] : watched.x + 2, click ? n[1] : watched.y + 2),
+        conn,
+        xcb_translate_coordinates(conn, *window, root, click ? n[0] : watched.x + 2, click ? n[1] : watched.y + 2),
         nullptr);
     if (!where)
         fail("no place for the window");
@@ -278,7 +278,9 @@ int main(int argc, char** argv)
             out << t << '\n';
     }
     std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))]; };
+    auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * (ms.size() - 1) + 0.5))];
+    };
     std::printf("events %zu missed %d median %.3f p99 %.3f worst %.3f", ms.size(), missed, at(0.5), at(0.99),
                 ms.back());
     if (counted)

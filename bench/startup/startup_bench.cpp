@@ -107,8 +107,8 @@ int main(int argc, char** argv)
         std::string name = argv[i];
         name = name.substr(name.find_last_of('/') + 1);
         std::printf("| %s | %.1f | %.1f | %.1f | %.0f | %.0f | %s | %s |\n", name.c_str(), prog.ms.median,
-                    text.ms.median, bare.ms.median, prog.kib.median, text.kib.median,
-                    ratio(prog.ms, text.ms).c_str(), ratio(prog.kib, text.kib).c_str());
+                    text.ms.median, bare.ms.median, prog.kib.median, text.kib.median, ratio(prog.ms, text.ms).c_str(),
+                    ratio(prog.kib, text.kib).c_str());
         std::fflush(stdout);
         times.push_back(prog.ms.median / text.ms.median);
         memories.push_back(prog.kib.median / text.kib.median);

@@ -28,8 +28,8 @@ const QStringList& numberTexts()
 
 const QStringList& dateTexts()
 {
-    static const QStringList t = {QStringLiteral("25/12/2006"), QStringLiteral("01/01/1900"), QStringLiteral("31/12/9999"),
-                                  QStringLiteral("30/11/2006")};
+    static const QStringList t = {QStringLiteral("25/12/2006"), QStringLiteral("01/01/1900"),
+                                  QStringLiteral("31/12/9999"), QStringLiteral("30/11/2006")};
     return t;
 }
 
@@ -171,8 +171,7 @@ void Qt_FormatTextCurrency(benchmark::State& s)
 }
 
 // ---- date formats
-template <const char* Ours, const char* Theirs>
-void Rt_FormatDate(benchmark::State& s)
+template <const char* Ours, const char* Theirs> void Rt_FormatDate(benchmark::State& s)
 {
     useBrazil();
     const QString f = QString::fromLatin1(Ours);
@@ -180,8 +179,7 @@ void Rt_FormatDate(benchmark::State& s)
         for (double x : kSerials)
             benchmark::DoNotOptimize(rt::format(rt::Value::date(x), f));
 }
-template <const char* Ours, const char* Theirs>
-void Qt_FormatDate(benchmark::State& s)
+template <const char* Ours, const char* Theirs> void Qt_FormatDate(benchmark::State& s)
 {
     const QLocale& l = brLocale();
     const QString f = QString::fromLatin1(Theirs);

@@ -11,8 +11,7 @@ FrmBrunival::FrmBrunival() : rt::Form(u"frm_brunival"_qs)
 // Play-acting: nothing is formatted, the label is the only effect.
 void FrmBrunival::cmd_formatarc_Click()
 {
-    const QString aviso =
-        u"Você está prestes a formatar "_qs + u"o disco C. Você perdera tudo que você tem!"_qs;
+    const QString aviso = u"Você está prestes a formatar "_qs + u"o disco C. Você perdera tudo que você tem!"_qs;
     const int resposta = rt::MsgBox(aviso, rt::ButtonsOKCancel + rt::IconQuestion, u"Formatar C:"_qs);
     if (resposta == rt::AnswerOK)
         lbl_escolha.setCaption(u"Após a inicialização o disco C estará limpo!"_qs);

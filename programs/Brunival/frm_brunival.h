@@ -7,7 +7,7 @@
 // Two questions in message boxes; the label says what the answer chose.
 class FrmBrunival : public rt::Form
 {
-  public:
+public:
     FrmBrunival();
 
     rt::CommandButton& cmd_lancamissil = control<rt::CommandButton>(u"cmd_lancamissil"_qs);

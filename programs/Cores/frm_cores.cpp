@@ -2,10 +2,7 @@
 
 #include "forms/units.h"
 
-FrmCores::FrmCores() : rt::Form(u"frm_cores"_qs)
-{
-    on(opt_cor, rt::event::Click, &FrmCores::opt_cor_Click);
-}
+FrmCores::FrmCores() : rt::Form(u"frm_cores"_qs) { on(opt_cor, rt::event::Click, &FrmCores::opt_cor_Click); }
 
 void FrmCores::opt_cor_Click(short Index)
 {

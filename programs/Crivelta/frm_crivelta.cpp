@@ -22,7 +22,7 @@ void FrmCrivelta::txt_numeros_KeyPress(short& KeyAscii)
 // Everything above 122 goes too, accented letters included; negative codes pass.
 void FrmCrivelta::txt_simbolos_KeyPress(short& KeyAscii)
 {
-    if ((KeyAscii >= 33 && KeyAscii <= 47) || (KeyAscii >= 58 && KeyAscii <= 64) || (KeyAscii >= 91 && KeyAscii <= 96) ||
-        KeyAscii > 122)
+    if ((KeyAscii >= 33 && KeyAscii <= 47) || (KeyAscii >= 58 && KeyAscii <= 64) ||
+        (KeyAscii >= 91 && KeyAscii <= 96) || KeyAscii > 122)
         KeyAscii = 0;
 }

@@ -14,20 +14,11 @@ FrmCalculo::FrmCalculo() : rt::Form(u"frm_calculo"_qs)
 }
 
 // Each box opens or closes only the control after it.
-void FrmCalculo::txt_nome_Change()
-{
-    txt_valor.setEnabled(txt_nome.Text() != u""_qs);
-}
+void FrmCalculo::txt_nome_Change() { txt_valor.setEnabled(txt_nome.Text() != u""_qs); }
 
-void FrmCalculo::txt_valor_Change()
-{
-    txt_multiplicado.setEnabled(txt_valor.Text() != u""_qs);
-}
+void FrmCalculo::txt_valor_Change() { txt_multiplicado.setEnabled(txt_valor.Text() != u""_qs); }
 
-void FrmCalculo::txt_multiplicado_Change()
-{
-    cmd_resultado.setEnabled(txt_multiplicado.Text() != u""_qs);
-}
+void FrmCalculo::txt_multiplicado_Change() { cmd_resultado.setEnabled(txt_multiplicado.Text() != u""_qs); }
 
 // No digits in a name.
 void FrmCalculo::txt_nome_KeyPress(short& KeyAscii)

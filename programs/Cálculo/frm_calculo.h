@@ -8,7 +8,7 @@
 // A name, a value and a multiplier, each box opening the next; the product joined to the name.
 class FrmCalculo : public rt::Form
 {
-  public:
+public:
     FrmCalculo();
 
     rt::TextBox& txt_nome = control<rt::TextBox>(u"txt_nome"_qs);

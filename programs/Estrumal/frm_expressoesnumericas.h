@@ -8,7 +8,7 @@
 // One typed number in four named number formats.
 class FrmExpressoesnumericas : public rt::Form
 {
-  public:
+public:
     FrmExpressoesnumericas();
 
     rt::CommandButton& cmd_executar = control<rt::CommandButton>(u"cmd_executar"_qs);

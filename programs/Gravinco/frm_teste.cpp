@@ -38,7 +38,7 @@ void FrmTeste::Form_Load()
 
 void FrmTeste::cmd_Sair_Click()
 {
-    rt::MsgBox(u"Obrigado por acessar nosso programa experimental de senha!"_qs,
-               rt::ButtonsOK + rt::IconInformation, u"Agradecimentos"_qs);
+    rt::MsgBox(u"Obrigado por acessar nosso programa experimental de senha!"_qs, rt::ButtonsOK + rt::IconInformation,
+               u"Agradecimentos"_qs);
     rt::End();
 }

@@ -8,7 +8,7 @@
 // One typed date in a named and three custom date formats.
 class FrmExpressoesdatahora : public rt::Form
 {
-  public:
+public:
     FrmExpressoesdatahora();
 
     rt::CommandButton& cmd_executar = control<rt::CommandButton>(u"cmd_executar"_qs);

@@ -42,15 +42,9 @@ void FrmEditor::cbo_tamanho_Change() { txt_editor.setFontSize(rt::toSingle(cbo_t
 
 void FrmEditor::chk_negrito_Click() { txt_editor.setFontBold(chk_negrito.Value() == rt::CheckBox::Checked); }
 
-void FrmEditor::chk_italico_Click()
-{
-    txt_editor.setFontItalic(chk_italico.Value() == rt::CheckBox::Checked);
-}
+void FrmEditor::chk_italico_Click() { txt_editor.setFontItalic(chk_italico.Value() == rt::CheckBox::Checked); }
 
-void FrmEditor::chk_sublinhado_Click()
-{
-    txt_editor.setFontUnderline(chk_sublinhado.Value() == rt::CheckBox::Checked);
-}
+void FrmEditor::chk_sublinhado_Click() { txt_editor.setFontUnderline(chk_sublinhado.Value() == rt::CheckBox::Checked); }
 
 void FrmEditor::opt_letra_Click(short Index)
 {

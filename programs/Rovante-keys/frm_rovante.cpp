@@ -1,9 +1,6 @@
 #include "frm_rovante.h"
 
-FrmRovante::FrmRovante() : rt::Form(u"frm_rovante"_qs)
-{
-    on(*this, rt::event::KeyPress, &FrmRovante::Form_KeyPress);
-}
+FrmRovante::FrmRovante() : rt::Form(u"frm_rovante"_qs) { on(*this, rt::event::KeyPress, &FrmRovante::Form_KeyPress); }
 
 void FrmRovante::Form_KeyPress(short& KeyAscii)
 {

@@ -8,7 +8,7 @@
 // Five numeric functions of one typed number.
 class FrmSorvanti : public rt::Form
 {
-  public:
+public:
     FrmSorvanti();
 
     rt::CommandButton& cmd_execute = control<rt::CommandButton>(u"cmd_execute"_qs);

@@ -11,15 +11,9 @@ FrmDatahora::FrmDatahora() : rt::Form(u"frm_datahora"_qs)
 }
 
 // Once opened, the days box and the button stay open whatever the boxes hold.
-void FrmDatahora::txt_datacompra_Change()
-{
-    txt_diasprazo.setEnabled(true);
-}
+void FrmDatahora::txt_datacompra_Change() { txt_diasprazo.setEnabled(true); }
 
-void FrmDatahora::txt_diasprazo_Change()
-{
-    cmd_calcule.setEnabled(true);
-}
+void FrmDatahora::txt_diasprazo_Change() { cmd_calcule.setEnabled(true); }
 
 void FrmDatahora::cmd_calcule_Click()
 {

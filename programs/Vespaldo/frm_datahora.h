@@ -8,7 +8,7 @@
 // A purchase date plus the days of credit, moved off a Sunday.
 class FrmDatahora : public rt::Form
 {
-  public:
+public:
     FrmDatahora();
 
     rt::CommandButton& cmd_calcule = control<rt::CommandButton>(u"cmd_calcule"_qs);

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <unistd.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace rt {
 

@@ -9,9 +9,9 @@
 #include "forms/units.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -128,8 +128,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_PanelButtonCommand || !widget
-            || !widget->property(flatFaceProperty).toBool()) {
+        if (element != PE_PanelButtonCommand || !widget || !widget->property(flatFaceProperty).toBool()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -350,9 +349,9 @@ QIcon Application::windowSystemIcon()
         QIcon i;
         for (int n = 0; n < iconPictureCount; ++n) {
             const IconPicture& p = iconPictures[n];
-            i.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
-                                                  p.width * 4, QImage::Format_ARGB32),
-                                           Qt::NoFormatConversion));
+            i.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, p.width * 4, QImage::Format_ARGB32),
+                Qt::NoFormatConversion));
         }
         return i;
     }();

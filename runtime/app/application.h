@@ -25,8 +25,8 @@ struct FormType
 
 template <class T> FormType formType()
 {
-    return FormType{std::type_index(typeid(T)), [] { return static_cast<Form*>(new T()); },
-                    requires { T::isMdiParent; }};
+    constexpr bool mdiParent = requires { T::isMdiParent; };
+    return FormType{std::type_index(typeid(T)), [] { return static_cast<Form*>(new T()); }, mdiParent};
 }
 
 // What a program hands the runtime: its forms (the first is the startup form), title, version.

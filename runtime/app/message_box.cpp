@@ -139,7 +139,9 @@ int MsgBox(const QString& prompt, int style, const QString& title)
                    {AnswerIgnore, QMessageBox::AcceptRole}};
         break;
     case 3:
-        choices = {{AnswerYes, QMessageBox::YesRole}, {AnswerNo, QMessageBox::NoRole}, {AnswerCancel, QMessageBox::RejectRole}};
+        choices = {{AnswerYes, QMessageBox::YesRole},
+                   {AnswerNo, QMessageBox::NoRole},
+                   {AnswerCancel, QMessageBox::RejectRole}};
         break;
     case 4: choices = {{AnswerYes, QMessageBox::YesRole}, {AnswerNo, QMessageBox::NoRole}}; break;
     case 5: choices = {{AnswerRetry, QMessageBox::AcceptRole}, {AnswerCancel, QMessageBox::RejectRole}}; break;

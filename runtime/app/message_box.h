@@ -5,13 +5,28 @@
 namespace rt {
 
 // Answers of a message box.
-enum BoxAnswer : int { AnswerOK = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7 };
+enum BoxAnswer : int {
+    AnswerOK = 1,
+    AnswerCancel = 2,
+    AnswerAbort = 3,
+    AnswerRetry = 4,
+    AnswerIgnore = 5,
+    AnswerYes = 6,
+    AnswerNo = 7
+};
 
 // Parts of a message box's style, added together: buttons plus icon.
 enum BoxStyle : int {
-    ButtonsOK = 0, ButtonsOKCancel = 1, ButtonsAbortRetryIgnore = 2, ButtonsYesNoCancel = 3, ButtonsYesNo = 4,
+    ButtonsOK = 0,
+    ButtonsOKCancel = 1,
+    ButtonsAbortRetryIgnore = 2,
+    ButtonsYesNoCancel = 3,
+    ButtonsYesNo = 4,
     ButtonsRetryCancel = 5,
-    IconStop = 16, IconQuestion = 32, IconExclamation = 48, IconInformation = 64
+    IconStop = 16,
+    IconQuestion = 32,
+    IconExclamation = 48,
+    IconInformation = 64
 };
 
 // A modal message box. Style is buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel,

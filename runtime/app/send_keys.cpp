@@ -22,15 +22,24 @@ struct Stroke
 Stroke namedKey(const QString& name)
 {
     static const QHash<QString, std::pair<int, QString>> keys{
-        {"TAB", {Qt::Key_Tab, "\t"}},         {"ENTER", {Qt::Key_Return, "\r"}},
-        {"ESC", {Qt::Key_Escape, "\x1b"}},    {"ESCAPE", {Qt::Key_Escape, "\x1b"}},
-        {"BS", {Qt::Key_Backspace, "\b"}},    {"BKSP", {Qt::Key_Backspace, "\b"}},
-        {"BACKSPACE", {Qt::Key_Backspace, "\b"}}, {"DEL", {Qt::Key_Delete, QString()}},
-        {"DELETE", {Qt::Key_Delete, QString()}}, {"HOME", {Qt::Key_Home, QString()}},
-        {"END", {Qt::Key_End, QString()}},    {"LEFT", {Qt::Key_Left, QString()}},
-        {"RIGHT", {Qt::Key_Right, QString()}}, {"UP", {Qt::Key_Up, QString()}},
-        {"DOWN", {Qt::Key_Down, QString()}},  {"PGUP", {Qt::Key_PageUp, QString()}},
-        {"PGDN", {Qt::Key_PageDown, QString()}}, {"INSERT", {Qt::Key_Insert, QString()}},
+        {"TAB", {Qt::Key_Tab, "\t"}},
+        {"ENTER", {Qt::Key_Return, "\r"}},
+        {"ESC", {Qt::Key_Escape, "\x1b"}},
+        {"ESCAPE", {Qt::Key_Escape, "\x1b"}},
+        {"BS", {Qt::Key_Backspace, "\b"}},
+        {"BKSP", {Qt::Key_Backspace, "\b"}},
+        {"BACKSPACE", {Qt::Key_Backspace, "\b"}},
+        {"DEL", {Qt::Key_Delete, QString()}},
+        {"DELETE", {Qt::Key_Delete, QString()}},
+        {"HOME", {Qt::Key_Home, QString()}},
+        {"END", {Qt::Key_End, QString()}},
+        {"LEFT", {Qt::Key_Left, QString()}},
+        {"RIGHT", {Qt::Key_Right, QString()}},
+        {"UP", {Qt::Key_Up, QString()}},
+        {"DOWN", {Qt::Key_Down, QString()}},
+        {"PGUP", {Qt::Key_PageUp, QString()}},
+        {"PGDN", {Qt::Key_PageDown, QString()}},
+        {"INSERT", {Qt::Key_Insert, QString()}},
     };
     const QString upper = name.toUpper();
     if (const auto it = keys.constFind(upper); it != keys.constEnd())
@@ -132,7 +141,8 @@ void SendKeys(const QString& keys, bool wait)
         deliver(strokes);
         return;
     }
-    QMetaObject::invokeMethod(qApp, [strokes = std::move(strokes)] { deliver(strokes); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [strokes = std::move(strokes)] { deliver(strokes); }, Qt::QueuedConnection);
 }
 
 } // namespace rt

@@ -16,9 +16,8 @@ public:
 
     CheckBox(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,
-                                     event::KeyPress,  event::KeyDown,   event::KeyUp,
-                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    static constexpr EventSet Events{event::Click, event::GotFocus,  event::LostFocus, event::KeyPress, event::KeyDown,
+                                     event::KeyUp, event::MouseDown, event::MouseMove, event::MouseUp};
     EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
@@ -28,8 +27,8 @@ public:
     void setCaption(const QString& caption);
     int Style() const { return style_; }
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
 
     // What the user's click does.

@@ -32,8 +32,8 @@ public:
     int Style() const { return style_; }
     bool Sorted() const { return sorted_; }
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
     QComboBox* combo() const { return combo_; }
     void setAccessibleName(const QString& name) override;

@@ -12,9 +12,8 @@ class CommandButton : public Control
 public:
     CommandButton(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,
-                                     event::KeyPress,  event::KeyDown,   event::KeyUp,
-                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    static constexpr EventSet Events{event::Click, event::GotFocus,  event::LostFocus, event::KeyPress, event::KeyDown,
+                                     event::KeyUp, event::MouseDown, event::MouseMove, event::MouseUp};
     EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 

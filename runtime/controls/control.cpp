@@ -22,8 +22,7 @@ QHash<const QWidget*, Control*>& owners()
 } // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
-    : form_(form), backColor_(colours.back), foreColor_(colours.fore), name_(d.name), kind_(d.kind),
-      index_(d.index)
+    : form_(form), backColor_(colours.back), foreColor_(colours.fore), name_(d.name), kind_(d.kind), index_(d.index)
 {
 }
 
@@ -36,9 +35,7 @@ Control::~Control()
 void Control::bind(const QString& event, Handler handler)
 {
     if (!raisedEvents().contains(event))
-        throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3")
-                                   .arg(Name(), kind(), event)
-                                   .toStdString());
+        throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3").arg(Name(), kind(), event).toStdString());
     handlers_[event] = std::move(handler);
 }
 
@@ -103,8 +100,7 @@ void Control::setAccessibleName(const QString& name)
 void Control::geometryChanged()
 {
     if (widget_)
-        widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
-                             twipsToPixels(height_));
+        widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
 }
 
 bool Control::canTakeFocusNow() const

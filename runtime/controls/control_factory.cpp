@@ -3,21 +3,21 @@
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/command_button.h"
+#include "controls/dir_list_box.h"
+#include "controls/drive_list_box.h"
+#include "controls/file_list_box.h"
 #include "controls/frame.h"
-#include "controls/list_box.h"
-#include "controls/masked_edit.h"
-#include "controls/option_button.h"
-#include "controls/standard_dialog.h"
-#include "controls/textbox.h"
 #include "controls/image.h"
 #include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/masked_edit.h"
 #include "controls/menu.h"
-#include "controls/shape.h"
-#include "controls/timer.h"
-#include "controls/drive_list_box.h"
-#include "controls/dir_list_box.h"
-#include "controls/file_list_box.h"
+#include "controls/option_button.h"
 #include "controls/picture_box.h"
+#include "controls/shape.h"
+#include "controls/standard_dialog.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
 
 #include <QHash>
 
@@ -72,7 +72,8 @@ std::unique_ptr<Control> createControl(Form* form, const ObjectDescription& d, Q
 {
     const Maker maker = makers().value(d.kind);
     if (!maker.control)
-        throw std::logic_error(QStringLiteral("no control kind %1 (for %2)").arg(d.kind, d.displayName()).toStdString());
+        throw std::logic_error(
+            QStringLiteral("no control kind %1 (for %2)").arg(d.kind, d.displayName()).toStdString());
     return maker.control(form, d, parentWidget);
 }
 

@@ -19,9 +19,8 @@ public:
     DirListBox(Form* form, const ObjectDescription& description, QWidget* parent);
     ~DirListBox() override;
 
-    static constexpr EventSet Events{event::Change,    event::Click,    event::GotFocus, event::LostFocus,
-                                     event::KeyDown,   event::KeyPress, event::KeyUp,    event::MouseDown,
-                                     event::MouseMove, event::MouseUp};
+    static constexpr EventSet Events{event::Change,   event::Click, event::GotFocus,  event::LostFocus, event::KeyDown,
+                                     event::KeyPress, event::KeyUp, event::MouseDown, event::MouseMove, event::MouseUp};
     EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
@@ -49,7 +48,7 @@ private:
     int rowOf(int index) const;
     QListWidget* list_;
     QString path_;
-    QStringList wayDown_;   // folders from the root down to path_, path_ included
+    QStringList wayDown_;    // folders from the root down to path_, path_ included
     QStringList subfolders_; // full paths
 };
 

@@ -46,10 +46,10 @@ QString unescapeMountPoint(const QByteArray& field)
 bool isPseudoFileSystem(const QByteArray& type)
 {
     static const QSet<QByteArray> pseudo{
-        "proc",     "sysfs",     "devtmpfs",   "devpts",      "cgroup",   "cgroup2", "pstore",
-        "securityfs", "debugfs", "tracefs",    "configfs",    "fusectl",  "mqueue",  "hugetlbfs",
-        "bpf",      "autofs",    "binfmt_misc", "efivarfs",   "nsfs",     "rpc_pipefs", "selinuxfs",
-        "ramfs",    "squashfs",  "fuse.gvfsd-fuse", "fuse.portal", "tmpfs", "overlay", "shm"};
+        "proc",       "sysfs",    "devtmpfs",        "devpts",      "cgroup",  "cgroup2",    "pstore",
+        "securityfs", "debugfs",  "tracefs",         "configfs",    "fusectl", "mqueue",     "hugetlbfs",
+        "bpf",        "autofs",   "binfmt_misc",     "efivarfs",    "nsfs",    "rpc_pipefs", "selinuxfs",
+        "ramfs",      "squashfs", "fuse.gvfsd-fuse", "fuse.portal", "tmpfs",   "overlay",    "shm"};
     return pseudo.contains(type);
 }
 
@@ -72,7 +72,6 @@ bool isBelow(const QString& folder, const QString& drive)
         return folder.startsWith(QLatin1Char('/'));
     return folder == drive || folder.startsWith(drive + QLatin1Char('/'));
 }
-
 
 QMap<QString, QString>& currentFolders()
 {

@@ -101,10 +101,9 @@ template <class Handler> using WithIndex = typename WithIndexOf<Handler>::type;
 // The name the descriptions, the runtime and its messages give an event.
 constexpr const char* eventName(EventId id)
 {
-    constexpr const char* names[] = {"Click",      "DblClick",      "Change",    "GotFocus",  "LostFocus",
-                                     "KeyPress",   "KeyDown",       "KeyUp",     "MouseDown", "MouseMove",
-                                     "MouseUp",    "Load",          "Unload",    "Timer",     "DropDown",
-                                     "PathChange", "PatternChange", "EntryError"};
+    constexpr const char* names[] = {"Click",   "DblClick", "Change",    "GotFocus",   "LostFocus",     "KeyPress",
+                                     "KeyDown", "KeyUp",    "MouseDown", "MouseMove",  "MouseUp",       "Load",
+                                     "Unload",  "Timer",    "DropDown",  "PathChange", "PatternChange", "EntryError"};
     static_assert(std::size(names) == std::size_t(EventId::Count));
     return names[std::size_t(id)];
 }
@@ -141,7 +140,7 @@ inline constexpr EventTag<EventId::EntryError> EntryError;
 // compiler checks every binding against.
 class EventSet
 {
-  public:
+public:
     constexpr EventSet() = default;
     constexpr EventSet(std::initializer_list<EventId> ids)
     {
@@ -163,7 +162,7 @@ class EventSet
         return s;
     }
 
-  private:
+private:
     static constexpr std::uint32_t bit(EventId id) { return std::uint32_t(1) << unsigned(id); }
     std::uint32_t bits_ = 0;
 };

@@ -19,9 +19,7 @@
 
 namespace rt {
 
-Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormDescription(descriptionName))
-{
-}
+Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormDescription(descriptionName)) {}
 
 Form::Form(const QString& descriptionName, const ObjectDescription& d)
     : Control(this, d), descriptionName_(descriptionName)

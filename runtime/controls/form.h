@@ -99,8 +99,7 @@ public:
     // Binds a handler method: `on(cmd_ok, rt::event::Click, &FrmX::cmd_ok_Click)`. The compiler
     // holds it to the control's kind, which must raise the event, and to the event's signature
     // (events.h); a control array's handler takes the element's Index first.
-    template <class K, EventId E, class F, class... A>
-    void on(K& control, EventTag<E>, void (F::*method)(A...))
+    template <class K, EventId E, class F, class... A> void on(K& control, EventTag<E>, void (F::*method)(A...))
     {
         static_assert(std::is_base_of_v<Control, K>, "only a control raises events");
         constexpr bool raised = K::Events.contains(E);
@@ -110,9 +109,8 @@ public:
         if constexpr (raised && shaped) {
             // An element of an array is bound through its array, whose handler takes the index.
             if (control.isArrayElement())
-                throw std::logic_error(QStringLiteral("the handler of %1 must take the index first")
-                                           .arg(control.Name())
-                                           .toStdString());
+                throw std::logic_error(
+                    QStringLiteral("the handler of %1 must take the index first").arg(control.Name()).toStdString());
             F* self = static_cast<F*>(this);
             control.bind(QLatin1String(eventName(E)), [self, method](EventArgs& e) {
                 std::apply([&](auto&... a) { (self->*method)(a...); }, EventSignature<E>::arguments(e));
@@ -125,13 +123,11 @@ public:
         constexpr bool raised = K::Events.contains(E);
         constexpr bool shaped = std::is_same_v<void(A...), WithIndex<typename EventSignature<E>::Handler>>;
         static_assert(raised, "this kind of control raises no such event");
-        static_assert(shaped,
-                      "an array's handler takes the element's Index first, then what its event hands");
+        static_assert(shaped, "an array's handler takes the element's Index first, then what its event hands");
         if constexpr (raised && shaped) {
             F* self = static_cast<F*>(this);
             array.bindAll(QLatin1String(eventName(E)), [self, method](EventArgs& e) {
-                std::apply([&](auto&... a) { (self->*method)(e.index, a...); },
-                           EventSignature<E>::arguments(e));
+                std::apply([&](auto&... a) { (self->*method)(e.index, a...); }, EventSignature<E>::arguments(e));
             });
         }
     }
@@ -154,8 +150,8 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
     Picture Icon() const;
     bool ShowInTaskbar() const { return showInTaskbar_; }

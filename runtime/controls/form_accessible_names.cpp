@@ -48,8 +48,7 @@ Label* Form::labelOf(const Control* control) const
             if (!above || l->Top() + l->Height() > above->Top() + above->Height())
                 above = l;
             break;
-        case Standing::apart:
-            break;
+        case Standing::apart: break;
         }
     }
     return beside ? beside : above;

@@ -90,8 +90,7 @@ void Form::focusNext(bool backwards)
                 next = i;
         }
     }
-    stops[static_cast<std::size_t>(next)]->widget()->setFocus(backwards ? Qt::BacktabFocusReason
-                                                                        : Qt::TabFocusReason);
+    stops[static_cast<std::size_t>(next)]->widget()->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 Control* Form::intendedFocus() const

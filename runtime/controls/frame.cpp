@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QStyleFactory>
-#include <QMouseEvent>
+#include <QStyleOption>
 
 namespace rt {
 

@@ -18,8 +18,8 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
 
 protected:

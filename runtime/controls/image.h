@@ -13,8 +13,7 @@ class Image : public Control
 public:
     Image(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    static constexpr EventSet Events{event::Click, event::DblClick, event::MouseDown, event::MouseMove,
-                                     event::MouseUp};
+    static constexpr EventSet Events{event::Click, event::DblClick, event::MouseDown, event::MouseMove, event::MouseUp};
     EventSet raisedEvents() const override { return Events; }
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);

@@ -81,10 +81,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::InputMethod:
-        break;
-    default:
-        return false;
+    case QEvent::InputMethod: break;
+    default: return false;
     }
     if (!watched->isWidgetType() || programHost().ended())
         return false;
@@ -129,14 +127,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    case QEvent::KeyPress:
-        return keyPress(w, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        return keyRelease(w, static_cast<QKeyEvent*>(event));
-    case QEvent::InputMethod:
-        return inputMethod(w, static_cast<QInputMethodEvent*>(event));
-    default:
-        return false;
+    case QEvent::KeyPress: return keyPress(w, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return keyRelease(w, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: return inputMethod(w, static_cast<QInputMethodEvent*>(event));
+    default: return false;
     }
 }
 

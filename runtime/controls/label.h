@@ -27,8 +27,8 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int style);

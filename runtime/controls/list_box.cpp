@@ -108,8 +108,8 @@ bool ListBox::sortsBefore(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
-                     const std::function<QString(int)>& textAt, bool ordered)
+int ListBox::placeOf(const QString& item, int index, int count, bool sorted, const std::function<QString(int)>& textAt,
+                     bool ordered)
 {
     if (index < -1 || index > count)
         throw RuntimeError::invalidArgument();
@@ -136,7 +136,8 @@ int ListBox::placeOf(const QString& item, int index, int count, bool sorted,
 
 void ListBox::AddItem(const QString& item, int index)
 {
-    index = placeOf(item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); }, ordered_);
+    index = placeOf(
+        item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); }, ordered_);
     // Inserting moves the selected entry down but keeps it selected: no Click.
     const QSignalBlocker block(list_);
     const int selected = list_->currentRow();
@@ -226,10 +227,7 @@ int ListBox::TopIndex() const
     return top ? list_->row(top) : 0;
 }
 
-void ListBox::applyPalette()
-{
-    list_->setPalette(fieldPalette(list_->palette(), ForeColor(), BackColor()));
-}
+void ListBox::applyPalette() { list_->setPalette(fieldPalette(list_->palette(), ForeColor(), BackColor())); }
 
 void ListBox::geometryChanged()
 {

@@ -36,8 +36,8 @@ public:
     bool Sorted() const { return sorted_; }
     bool IntegralHeight() const { return integralHeight_; }
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
     QListWidget* list() const { return list_; }
 

@@ -87,20 +87,13 @@ protected:
         }
         const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         switch (e->key()) {
-        case Qt::Key_Backspace:
-            owner_->erase(true);
-            return;
-        case Qt::Key_Delete:
-            owner_->erase(false);
-            return;
+        case Qt::Key_Backspace: owner_->erase(true); return;
+        case Qt::Key_Delete: owner_->erase(false); return;
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Home:
-        case Qt::Key_End:
-            QLineEdit::keyPressEvent(e);
-            return;
-        default:
-            break;
+        case Qt::Key_End: QLineEdit::keyPressEvent(e); return;
+        default: break;
         }
         const QString text = e->text();
         if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127 ||
@@ -413,10 +406,7 @@ void MaskedEdit::show(int caret)
 
 void MaskedEdit::changed() { raise(QStringLiteral("Change")); }
 
-void MaskedEdit::applyPalette()
-{
-    line_->setPalette(fieldPalette(line_->palette(), ForeColor(), BackColor()));
-}
+void MaskedEdit::applyPalette() { line_->setPalette(fieldPalette(line_->palette(), ForeColor(), BackColor())); }
 
 void MaskedEdit::applyProperty(const QString& name, const QVariant& value)
 {

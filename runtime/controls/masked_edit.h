@@ -49,8 +49,8 @@ public:
     Value Member(const QString& name) const;
 
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
 
     QLineEdit* lineEdit() const { return line_; }

@@ -84,7 +84,8 @@ void MDIForm::applyPalette()
     Form::applyPalette();
     // Left at the form's default, the workspace takes the system's colour for it.
     if (area_)
-        area_->setBackground(colourFromValue(BackColor() == SystemColour::ButtonFace ? SystemColour::ApplicationWorkspace : BackColor()));
+        area_->setBackground(colourFromValue(
+            BackColor() == SystemColour::ButtonFace ? SystemColour::ApplicationWorkspace : BackColor()));
 }
 
 void MDIForm::letClientGrow()
@@ -256,8 +257,7 @@ void MDIForm::Arrange(int arrangement)
             frames[static_cast<std::size_t>(i)]->setGeometry(r);
         }
         break;
-    default:
-        throw RuntimeError::invalidArgument();
+    default: throw RuntimeError::invalidArgument();
     }
 }
 
@@ -269,7 +269,8 @@ void MDIForm::scheduleWindowListRefresh()
         return;
     refreshPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (refreshPending_)
                 refreshWindowList();
         },

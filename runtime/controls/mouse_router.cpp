@@ -40,8 +40,7 @@ QString eventName(QEvent::Type type)
 
 short mouseButtonsOf(Qt::MouseButtons b)
 {
-    return static_cast<short>(((b & Qt::LeftButton) ? LeftButton : 0) |
-                              ((b & Qt::RightButton) ? RightButton : 0) |
+    return static_cast<short>(((b & Qt::LeftButton) ? LeftButton : 0) | ((b & Qt::RightButton) ? RightButton : 0) |
                               ((b & Qt::MiddleButton) ? MiddleButton : 0));
 }
 

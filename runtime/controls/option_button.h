@@ -15,9 +15,8 @@ class OptionButton : public Control
 public:
     OptionButton(Form* form, const ObjectDescription& description, QWidget* parent);
 
-    static constexpr EventSet Events{event::Click,     event::GotFocus,  event::LostFocus,
-                                     event::KeyPress,  event::KeyDown,   event::KeyUp,
-                                     event::MouseDown, event::MouseMove, event::MouseUp};
+    static constexpr EventSet Events{event::Click, event::GotFocus,  event::LostFocus, event::KeyPress, event::KeyDown,
+                                     event::KeyUp, event::MouseDown, event::MouseMove, event::MouseUp};
     EventSet raisedEvents() const override { return Events; }
     bool takesFocus() const override { return true; }
 
@@ -26,8 +25,8 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
 
     // What the user's choice does: chooses the button and raises Click.

@@ -41,18 +41,15 @@ void maskPasswordEvent(QAccessibleEvent* event)
     }
     // Caret and selection events carry positions only; the three text changes carry the text.
     if (const auto* insert = dynamic_cast<QAccessibleTextInsertEvent*>(event)) {
-        QAccessibleTextInsertEvent masked(field, insert->changePosition(),
-                                          shown(field, insert->textInserted()));
+        QAccessibleTextInsertEvent masked(field, insert->changePosition(), shown(field, insert->textInserted()));
         masked.setCursorPosition(insert->cursorPosition());
         passOn(&masked);
     } else if (const auto* removal = dynamic_cast<QAccessibleTextRemoveEvent*>(event)) {
-        QAccessibleTextRemoveEvent masked(field, removal->changePosition(),
-                                          shown(field, removal->textRemoved()));
+        QAccessibleTextRemoveEvent masked(field, removal->changePosition(), shown(field, removal->textRemoved()));
         masked.setCursorPosition(removal->cursorPosition());
         passOn(&masked);
     } else if (const auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(event)) {
-        QAccessibleTextUpdateEvent masked(field, update->changePosition(),
-                                          shown(field, update->textRemoved()),
+        QAccessibleTextUpdateEvent masked(field, update->changePosition(), shown(field, update->textRemoved()),
                                           shown(field, update->textInserted()));
         masked.setCursorPosition(update->cursorPosition());
         passOn(&masked);

@@ -107,9 +107,7 @@ bool PrintSurface::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == window_) {
         switch (event->type()) {
-        case QEvent::Show:
-            watchWindowHandle();
-            break;
+        case QEvent::Show: watchWindowHandle(); break;
         case QEvent::Hide:
             if (!persistent_)
                 clear();
@@ -118,8 +116,7 @@ bool PrintSurface::eventFilter(QObject* watched, QEvent* event)
             if (window_->isMinimized() && !persistent_)
                 clear();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

@@ -83,8 +83,8 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     const ShapeControl& s = *owner_;
     const int w = width(), h = height();
     QRectF box(0, 0, w, h);
-    const bool squared = s.shape_ == ShapeControl::Square || s.shape_ == ShapeControl::Circle ||
-                         s.shape_ == ShapeControl::RoundedSquare;
+    const bool squared =
+        s.shape_ == ShapeControl::Square || s.shape_ == ShapeControl::Circle || s.shape_ == ShapeControl::RoundedSquare;
     if (squared) {
         const int side = std::min(w, h);
         box = QRectF((w - side) / 2, (h - side) / 2, side, side);
@@ -132,8 +132,8 @@ ShapeControl::ShapeControl(Form* form, const ObjectDescription& d, QWidget* pare
 
 QString ShapeControl::figureName() const
 {
-    static const char16_t* const names[] = {u"Retângulo", u"Quadrado", u"Oval", u"Círculo",
-                                            u"Retângulo arredondado", u"Quadrado arredondado"};
+    static const char16_t* const names[] = {
+        u"Retângulo", u"Quadrado", u"Oval", u"Círculo", u"Retângulo arredondado", u"Quadrado arredondado"};
     return QString::fromUtf16(names[shape_]);
 }
 

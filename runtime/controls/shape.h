@@ -12,9 +12,7 @@ class ShapeControl : public Control
 {
 public:
     // The values of Shape.
-    enum Figure : int {
-        Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5
-    };
+    enum Figure : int { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
     ShapeControl(Form* form, const ObjectDescription& description, QWidget* parent);
 

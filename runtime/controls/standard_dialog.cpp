@@ -15,9 +15,9 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPointer>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <cmath>
 #include <dlfcn.h>
@@ -68,7 +68,8 @@ int StandardDialog::run(QDialog& dialog)
 
 void StandardDialog::ShowColor()
 {
-    WatchedBox<QColorDialog> watched(new QColorDialog(colourFromValue(static_cast<quint32>(color_) & 0x00FFFFFF), boxOwner()));
+    WatchedBox<QColorDialog> watched(
+        new QColorDialog(colourFromValue(static_cast<quint32>(color_) & 0x00FFFFFF), boxOwner()));
     QColorDialog& dialog = *watched;
     dialog.setObjectName(QStringLiteral("rt_color_dialog"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -172,9 +173,8 @@ void StandardDialog::showFileDialog(bool save)
     // as typed text, so that what the user types instead replaces it.
     const QString name = localPath(fileName_);
     const QFileInfo offered(name);
-    dialog.setDirectory(name.contains(QLatin1Char('/')) && offered.absoluteDir().exists()
-                            ? offered.absolutePath()
-                            : startFolder());
+    dialog.setDirectory(name.contains(QLatin1Char('/')) && offered.absoluteDir().exists() ? offered.absolutePath()
+                                                                                          : startFolder());
     if (!name.isEmpty())
         dialog.selectFile(offered.fileName());
     if (run(dialog) != QDialog::Accepted || !watched.survived() || dialog.selectedFiles().isEmpty())

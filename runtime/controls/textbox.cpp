@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
-#include <QProxyStyle>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 

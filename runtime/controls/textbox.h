@@ -39,8 +39,8 @@ public:
     void setSelLength(int length);
 
     using Control::BackColor;
-    using Control::setBackColor;
     using Control::ForeColor;
+    using Control::setBackColor;
     using Control::setForeColor;
     QFont Font() const;
     void setFont(const QFont& font);

@@ -1,8 +1,8 @@
 #include "window_hints.h"
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <utility>
 #include <xcb/xcb.h>
 

@@ -70,8 +70,7 @@ struct Reader
                v.toDouble() == static_cast<double>(static_cast<long long>(v.toDouble()));
     }
 
-    QVariant readValue(const QString& object, const QString& property, PropertyType type,
-                       const QJsonValue& v) const
+    QVariant readValue(const QString& object, const QString& property, PropertyType type, const QJsonValue& v) const
     {
         switch (type) {
         case PropertyType::Integer:
@@ -190,7 +189,8 @@ struct Reader
             fail(display, QString(), QStringLiteral("the name is used twice"));
         if (kindOfName.contains(d.name)) {
             if (!d.index || kindOfName.value(d.name) != d.kind || seen.contains(d.name))
-                fail(display, QString(), QStringLiteral("a name shared by several objects needs an index and one kind"));
+                fail(display, QString(),
+                     QStringLiteral("a name shared by several objects needs an index and one kind"));
         }
         seen.insert(display);
         kindOfName.insert(d.name, d.kind);
@@ -226,10 +226,9 @@ ObjectDescription parseFormDescription(const QByteArray& json, const QString& fi
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw DescriptionError(fileName, QString(), QString(),
-                               QStringLiteral("not valid JSON at offset %1: %2")
-                                   .arg(error.offset)
-                                   .arg(error.errorString()));
+        throw DescriptionError(
+            fileName, QString(), QString(),
+            QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     Reader reader{fileName, {}, {}};
     return reader.readObject(doc.object(), QString(), true);
 }

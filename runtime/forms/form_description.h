@@ -39,8 +39,7 @@ struct ObjectDescription
 class DescriptionError : public std::runtime_error
 {
 public:
-    DescriptionError(const QString& file, const QString& object, const QString& property,
-                     const QString& message);
+    DescriptionError(const QString& file, const QString& object, const QString& property, const QString& message);
     QString message;
 };
 

@@ -6,13 +6,13 @@
 namespace rt {
 
 enum class PropertyType {
-    Integer,   // a whole number (twips, enumerations, indexes)
-    Number,    // any number
-    Truth,     // true / false
-    Text,      // a string
-    Colour,    // "&H00BBGGRR&"
-    Font,      // { "Name": ..., "Size": ..., "Bold": ... }
-    TextList,  // [ "first", "second", ... ] (the entries of a list)
+    Integer,  // a whole number (twips, enumerations, indexes)
+    Number,   // any number
+    Truth,    // true / false
+    Text,     // a string
+    Colour,   // "&H00BBGGRR&"
+    Font,     // { "Name": ..., "Size": ..., "Bold": ... }
+    TextList, // [ "first", "second", ... ] (the entries of a list)
 };
 
 // The properties a control kind accepts in a description, with their types.

@@ -40,8 +40,8 @@ const QPalette* desktopPalette();
 QColor buttonFace();
 quint32 valueFromColour(const QColor& colour);
 // The colours that code sets by name.
-constexpr quint32 ColourBlack = 0x00000000, ColourWhite = 0x00FFFFFF, ColourRed = 0x000000FF,
-                  ColourGreen = 0x0000FF00, ColourYellow = 0x0000FFFF, ColourBlue = 0x00FF0000;
+constexpr quint32 ColourBlack = 0x00000000, ColourWhite = 0x00FFFFFF, ColourRed = 0x000000FF, ColourGreen = 0x0000FF00,
+                  ColourYellow = 0x0000FFFF, ColourBlue = 0x00FF0000;
 
 // A caption's colours: its text in fore (greyed when disabled) on back.
 QPalette captionPalette(QPalette palette, quint32 fore, quint32 back);

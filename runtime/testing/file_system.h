@@ -32,8 +32,8 @@ private:
 struct SeparateRun
 {
     int exitCode = -1;
-    QString output;        // its standard output and error, for a failure's message
-    QStringList changes;   // "+ path", "- path", "~ path": made, removed, changed; folders too
+    QString output;      // its standard output and error, for a failure's message
+    QStringList changes; // "+ path", "- path", "~ path": made, removed, changed; folders too
 };
 SeparateRun runSeparately(const QString& testFunction, const QMap<QString, QByteArray>& seeded = {});
 

@@ -27,7 +27,7 @@ struct BoxSeen
     int icon = 0; // 0 none, 16 stop, 32 question, 48 warning, 64 information
     QString answeredWith;
     bool masked = false;
-    QChar maskCharacter; // what a masked input box shows for each typed character
+    QChar maskCharacter;    // what a masked input box shows for each typed character
     QString accessibleName; // what a screen reader announces for the box
     QString shownText;      // what an input box's field showed when it was answered
     QString accessibleText; // its value, "|", its text, as a screen reader got them
@@ -37,7 +37,7 @@ struct BoxSeen
 // A pop-up menu as the user saw it.
 struct PopupSeen
 {
-    QPoint at; // its top-left corner on the screen
+    QPoint at;         // its top-left corner on the screen
     QStringList items; // the captions shown, "&" removed; "-" for a separator
     QString answeredWith;
 };
@@ -47,8 +47,7 @@ struct PopupSeen
 class Harness
 {
 public:
-    explicit Harness(const Project& project,
-                     const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
+    explicit Harness(const Project& project, const QDateTime& clock = QDateTime(QDate(2006, 11, 30), QTime(10, 0, 0)));
     // Leaves every box to someone else (a storm of input), from the very start.
     enum class Boxes { LeftOpen };
     Harness(const Project& project, Boxes);
@@ -82,8 +81,8 @@ public:
                       QPoint at = QPoint(-1, -1));
     void pointerPress(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
                       QPoint at = QPoint(-1, -1));
-    void pointerRelease(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
-                        Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint(-1, -1));
+    void pointerRelease(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+                        QPoint at = QPoint(-1, -1));
     // Keys go to the widget that has the focus, as a user's keys do.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
@@ -186,27 +185,27 @@ int errorOf(const std::function<void()>& f);
 } // namespace rt::testing
 
 // A test's main: offscreen platform, no desktop theme, the runtime's look, testing mode.
-#define RT_TEST_MAIN(TestClass)                                                                                   \
-    int main(int argc, char** argv)                                                                               \
-    {                                                                                                             \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                  \
-        /* The colours of the desktop the tests are run from stay out of them. */                                 \
-        qunsetenv("QT_QPA_PLATFORMTHEME");                                                                        \
-        QApplication app(argc, argv);                                                                             \
-        rt::Application::setUpLook();                                                                             \
-        rt::Application::setTesting(true);                                                                        \
-        TestClass test;                                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                                   \
+#define RT_TEST_MAIN(TestClass)                                                                                        \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        /* The colours of the desktop the tests are run from stay out of them. */                                      \
+        qunsetenv("QT_QPA_PLATFORMTHEME");                                                                             \
+        QApplication app(argc, argv);                                                                                  \
+        rt::Application::setUpLook();                                                                                  \
+        rt::Application::setTesting(true);                                                                             \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // The same on the platform the environment names: a test of what only a desktop has, run inside
 // tests/desktop/session.
-#define RT_DESKTOP_TEST_MAIN(TestClass)                                                                           \
-    int main(int argc, char** argv)                                                                               \
-    {                                                                                                             \
-        QApplication app(argc, argv);                                                                             \
-        rt::Application::setUpLook();                                                                             \
-        rt::Application::setTesting(true);                                                                        \
-        TestClass test;                                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                                   \
+#define RT_DESKTOP_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        rt::Application::setUpLook();                                                                                  \
+        rt::Application::setTesting(true);                                                                             \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -232,8 +232,7 @@ void Harness::chooseMenu(Form& form, const QStringList& captions)
 void Harness::clickItem(QAbstractItemView* view, const QString& text)
 {
     const QModelIndexList found =
-        view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, text, 1,
-                             Qt::MatchExactly);
+        view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole, text, 1, Qt::MatchExactly);
     if (found.isEmpty())
         throw std::logic_error(("no item " + text).toStdString());
     view->scrollTo(found.front());

@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -28,15 +28,24 @@ namespace {
 
 // Keys a user reaches for: letters, digits, signs, editing and moving keys.
 const Qt::Key kPlainKeys[] = {
-    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
-    Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End,     Qt::Key_Backspace,
-    Qt::Key_Delete, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,    Qt::Key_F4,
+    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Left,
+    Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,     Qt::Key_Backspace,
+    Qt::Key_Delete, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F1,      Qt::Key_F4,
 };
 const char kTyped[] = "abcdefghijklmnopqrstuvwxyzABCXYZ0123456789,.-+/:*()!?@#$%&= ";
 // What another program may leave on the clipboard or in the selection: nothing, what fits a box,
 // what fits none, lines, accents, a number past every range, a long text.
-const char* const kOffered[] = {"", "abc", "31/12/2019", "ab12", "1E200", "-0,5", "linha um\nlinha dois",
-                                "ação", "9999999999999999999999", "                ", "x"};
+const char* const kOffered[] = {"",
+                                "abc",
+                                "31/12/2019",
+                                "ab12",
+                                "1E200",
+                                "-0,5",
+                                "linha um\nlinha dois",
+                                "ação",
+                                "9999999999999999999999",
+                                "                ",
+                                "x"};
 
 class Storm : public QObject
 {
@@ -128,7 +137,7 @@ public:
                 return nullptr;
             QWindow* window = w->window()->windowHandle();
             return window && QGuiApplication::topLevelWindows().contains(window) && window->isVisible() ? window
-                                                                                                         : nullptr;
+                                                                                                        : nullptr;
         };
         if (QWindow* w = shown(QApplication::activePopupWidget()))
             return w;
@@ -167,7 +176,7 @@ public:
                 key(window, Qt::Key(0), "acvxzeanpsf"[random_.bounded(11)], Qt::ControlModifier);
         } else if (kind < 88) {
             const Qt::MouseButton button = random_.bounded(10) < 8 ? Qt::LeftButton
-                                          : random_.bounded(2)     ? Qt::RightButton
+                                           : random_.bounded(2)    ? Qt::RightButton
                                                                    : Qt::MiddleButton;
             click(window, button, at, false);
         } else if (kind < 93) {
@@ -223,7 +232,7 @@ private:
             qt_handleKeyEvent(w.data(), type, k, mods, t);
             Harness::processEvents();
         };
-        const int modifierKey = modifiers & Qt::AltModifier ? Qt::Key_Alt
+        const int modifierKey = modifiers & Qt::AltModifier       ? Qt::Key_Alt
                                 : modifiers & Qt::ControlModifier ? Qt::Key_Control
                                                                   : 0;
         if (modifierKey)
@@ -258,9 +267,7 @@ StormFigures runStorm(const Project& project, quint32 seed, int events, int rest
     StormFigures figures;
     Storm storm(seed, figures, answers);
     qApp->installEventFilter(&storm);
-    auto start = [&] {
-        return std::make_unique<Harness>(project, Harness::Boxes::LeftOpen);
-    };
+    auto start = [&] { return std::make_unique<Harness>(project, Harness::Boxes::LeftOpen); };
     auto harness = start();
     for (int i = 0; i < events; ++i) {
         if (Application::ended() || Application::loadedForms().empty()) {
@@ -307,8 +314,7 @@ int rtStormMain(int argc, char** argv, const rt::Project& project)
     if (restarts <= 0)
         restarts = 150;
     std::printf("storm of %s on %s: seed %u, %d events, at most %d restarts\n", qPrintable(project.title),
-                qPrintable(QGuiApplication::platformName()), seed, events,
-                restarts);
+                qPrintable(QGuiApplication::platformName()), seed, events, restarts);
     std::fflush(stdout);
     const QStringList answers = qEnvironmentVariable("STORM_ANSWERS").split(u'|', Qt::SkipEmptyParts);
     const rt::testing::StormFigures f = rt::testing::runStorm(project, seed, events, restarts, answers);

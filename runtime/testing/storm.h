@@ -19,11 +19,11 @@ struct StormFigures
     int offers = 0; // texts another program put on the clipboard or in the selection
 };
 // Answers are texts a box asking for one is sometimes given instead of random keys.
-StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts,
-                      const QStringList& answers = {});
+StormFigures runStorm(const Project& project, quint32 seed, int events, int restarts, const QStringList& answers = {});
 
 } // namespace rt::testing
 
 // The storm's main: seed and number of events from the command line or the environment
-// (STORM_SEED, STORM_EVENTS, STORM_RESTARTS; STORM_ANSWERS, texts separated by "|"); the seed is printed so that a failing run can be repeated.
+// (STORM_SEED, STORM_EVENTS, STORM_RESTARTS; STORM_ANSWERS, texts separated by "|"); the seed is printed so that a
+// failing run can be repeated.
 int rtStormMain(int argc, char** argv, const rt::Project& project);

@@ -58,7 +58,9 @@ bool holdSelection(QClipboard::Mode mode, const QString& text)
     xclip->waitForBytesWritten();
     xclip->closeWriteChannel();
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const auto ours = [&] { return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard(); };
+    const auto ours = [&] {
+        return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    };
     const bool held = QTest::qWaitFor([&] {
         const xcb_window_t now = owner(mode);
         return now != 0 && now != before && !ours() && clipboard->text(mode) == text;

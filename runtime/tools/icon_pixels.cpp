@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     QTextStream s(&out);
     s << "// Made by icon_pixels from the suite icon's PNG files; not edited by hand.\n"
       << "#include \"app/icon_pixels.h\"\n\nnamespace rt {\nnamespace {\n"
-      << arrays << "} // namespace\n\nconst IconPicture iconPictures[] = {\n" << table << "};\n"
+      << arrays << "} // namespace\n\nconst IconPicture iconPictures[] = {\n"
+      << table << "};\n"
       << "const int iconPictureCount = " << (argc - 2) << ";\n} // namespace rt\n";
     return 0;
 }

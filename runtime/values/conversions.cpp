@@ -146,8 +146,7 @@ bool scanNumber(QStringView text, NumberBuffer& buf, long long& magnitude, bool&
     return true;
 }
 
-template <typename T>
-bool readNumber(QStringView text, T& result)
+template <typename T> bool readNumber(QStringView text, T& result)
 {
     NumberBuffer buf;
     long long magnitude = 0;
@@ -181,8 +180,7 @@ double roundHalfEven(double x)
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-template <typename I>
-I toWhole(double number)
+template <typename I> I toWhole(double number)
 {
     if (std::isnan(number))
         throw RuntimeError::overflow();
@@ -230,11 +228,12 @@ int monthWord(Cursor& c)
     const QStringView word = c.t.sliced(c.i, end - c.i);
     const RegionalSettings& rs = RegionalSettings::current();
     for (int m = 0; m < 12; ++m) {
-        if (word.compare(rs.monthNames[m], Qt::CaseInsensitive) == 0
-            || word.compare(rs.shortMonthNames[m], Qt::CaseInsensitive) == 0) {
+        if (word.compare(rs.monthNames[m], Qt::CaseInsensitive) == 0 ||
+            word.compare(rs.shortMonthNames[m], Qt::CaseInsensitive) == 0) {
             c.i = end;
             // A short name may carry its abbreviation dot.
-            if (c.peek() == u'.' && word.size() == rs.shortMonthNames[m].size() && word.size() != rs.monthNames[m].size()) {
+            if (c.peek() == u'.' && word.size() == rs.shortMonthNames[m].size() &&
+                word.size() != rs.monthNames[m].size()) {
                 const qsizetype save = c.i;
                 ++c.i;
                 if (!(c.peek() == u'.' || c.peek() == u'/' || c.peek() == u'-' || isDigit(c.peek())))
@@ -408,10 +407,7 @@ DateRead readDate(QStringView text, double& result)
     return DateRead::Ok;
 }
 
-inline bool inDateRange(double serial)
-{
-    return serial > double(kFirstDay) - 1.0 && serial < double(kLastDay) + 1.0;
-}
+inline bool inDateRange(double serial) { return serial > double(kFirstDay) - 1.0 && serial < double(kLastDay) + 1.0; }
 
 // Shortest text with 15 significant digits, in %G style; buf needs 32 chars.
 int writeNumber(double number, char16_t* out)

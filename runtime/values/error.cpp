@@ -8,10 +8,7 @@ RuntimeError::RuntimeError(int number, QString description)
 {
 }
 
-RuntimeError RuntimeError::invalidPropertyValue()
-{
-    return {380, QStringLiteral("Valor de propriedade inválido")};
-}
+RuntimeError RuntimeError::invalidPropertyValue() { return {380, QStringLiteral("Valor de propriedade inválido")}; }
 
 RuntimeError RuntimeError::invalidArgument()
 {

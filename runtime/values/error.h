@@ -16,15 +16,15 @@ public:
     const QString& Description() const { return description_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-    static RuntimeError invalidArgument(); // 5
-    static RuntimeError overflow();        // 6
-    static RuntimeError typeMismatch();    // 13
-    static RuntimeError fileNotFound();    // 53
-    static RuntimeError deviceUnavailable(); // 68
-    static RuntimeError pathFileAccess();  // 75
-    static RuntimeError pathNotFound();    // 76
+    static RuntimeError invalidArgument();      // 5
+    static RuntimeError overflow();             // 6
+    static RuntimeError typeMismatch();         // 13
+    static RuntimeError fileNotFound();         // 53
+    static RuntimeError deviceUnavailable();    // 68
+    static RuntimeError pathFileAccess();       // 75
+    static RuntimeError pathNotFound();         // 76
     static RuntimeError invalidPropertyValue(); // 380
-    static RuntimeError invalidPicture();  // 481
+    static RuntimeError invalidPicture();       // 481
 
 private:
     int number_;

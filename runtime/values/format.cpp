@@ -56,9 +56,15 @@ SectionKind classify(QStringView s)
         if (c == u'0' || c == u'#')
             return SectionKind::Number;
         switch (lower(c)) {
-        case u'd': case u'm': case u'y': case u'h': case u'n': case u's': case u'w': case u'q': case u'c':
-            date = true;
-            break;
+        case u'd':
+        case u'm':
+        case u'y':
+        case u'h':
+        case u'n':
+        case u's':
+        case u'w':
+        case u'q':
+        case u'c': date = true; break;
         case u'a':
             if (startsWithIgnoringCase(s, i, u"am/pm") || startsWithIgnoringCase(s, i, u"a/p") ||
                 startsWithIgnoringCase(s, i, u"ampm"))
@@ -89,13 +95,23 @@ bool equalsAsciiCI(QStringView a, QLatin1StringView b)
 
 Named namedFormat(QStringView f)
 {
-    static const struct { QLatin1StringView name; Named kind; } table[] = {
-        {QLatin1StringView("general number"), Named::GeneralNumber}, {QLatin1StringView("currency"), Named::Currency},
-        {QLatin1StringView("fixed"), Named::Fixed}, {QLatin1StringView("standard"), Named::Standard},
-        {QLatin1StringView("percent"), Named::Percent}, {QLatin1StringView("scientific"), Named::Scientific},
-        {QLatin1StringView("general date"), Named::GeneralDate}, {QLatin1StringView("long date"), Named::LongDate},
-        {QLatin1StringView("medium date"), Named::MediumDate}, {QLatin1StringView("short date"), Named::ShortDate},
-        {QLatin1StringView("long time"), Named::LongTime}, {QLatin1StringView("medium time"), Named::MediumTime},
+    static const struct
+    {
+        QLatin1StringView name;
+        Named kind;
+    } table[] = {
+        {QLatin1StringView("general number"), Named::GeneralNumber},
+        {QLatin1StringView("currency"), Named::Currency},
+        {QLatin1StringView("fixed"), Named::Fixed},
+        {QLatin1StringView("standard"), Named::Standard},
+        {QLatin1StringView("percent"), Named::Percent},
+        {QLatin1StringView("scientific"), Named::Scientific},
+        {QLatin1StringView("general date"), Named::GeneralDate},
+        {QLatin1StringView("long date"), Named::LongDate},
+        {QLatin1StringView("medium date"), Named::MediumDate},
+        {QLatin1StringView("short date"), Named::ShortDate},
+        {QLatin1StringView("long time"), Named::LongTime},
+        {QLatin1StringView("medium time"), Named::MediumTime},
         {QLatin1StringView("short time"), Named::ShortTime},
     };
     if (f.size() < 5 || f.size() > 14)
@@ -150,7 +166,10 @@ QString format(const Value& v, const QString& formatText)
     }
     case Value::Kind::Number:
     case Value::Kind::Boolean: x = v.rawNumber(); break;
-    case Value::Kind::Date: x = v.rawNumber(); isDate = true; break;
+    case Value::Kind::Date:
+        x = v.rawNumber();
+        isDate = true;
+        break;
     case Value::Kind::Text:
         if (tryToDouble(v.rawText(), x))
             break;
@@ -181,7 +200,8 @@ QString format(const Value& v, const QString& formatText)
         if (isDateNamed(named)) {
             if (!dateParts(x, fromText, p))
                 return v.rawText();
-            formatDateWith(p, named == Named::GeneralDate ? QStringView(u"c") : QStringView(namedDatePattern(named)), out);
+            formatDateWith(p, named == Named::GeneralDate ? QStringView(u"c") : QStringView(namedDatePattern(named)),
+                           out);
         } else {
             formatNamedNumber(named, x, out);
         }
@@ -207,9 +227,7 @@ QString format(const Value& v, const QString& formatText)
         formatDateWith(p, section, out);
         break;
     case SectionKind::Number:
-    case SectionKind::Literal:
-        formatNumberSection(shown, addSign, section, out);
-        break;
+    case SectionKind::Literal: formatNumberSection(shown, addSign, section, out); break;
     }
     return out.take();
 }

@@ -9,15 +9,34 @@ namespace rt {
 namespace {
 
 enum class DateTokenKind : quint8 {
-    Literal, Day, Month, MonthOrMinute, Year2, Year4, DayOfYear, Hour, Minute, Second,
-    Weekday, Week, Quarter, General, ShortDate, LongDate, LongTime, AmPm, AmPmLetter, AmPmLocale,
-    DateSeparator, TimeSeparator
+    Literal,
+    Day,
+    Month,
+    MonthOrMinute,
+    Year2,
+    Year4,
+    DayOfYear,
+    Hour,
+    Minute,
+    Second,
+    Weekday,
+    Week,
+    Quarter,
+    General,
+    ShortDate,
+    LongDate,
+    LongTime,
+    AmPm,
+    AmPmLetter,
+    AmPmLocale,
+    DateSeparator,
+    TimeSeparator
 };
 
 struct DateToken
 {
     DateTokenKind type;
-    quint8 width; // 1..4 for d/m, 1..2 for h/n/s
+    quint8 width;       // 1..4 for d/m, 1..2 for h/n/s
     qsizetype pos, len; // text of a literal or an AM/PM marker in the format
 };
 
@@ -78,9 +97,18 @@ void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth)
             else
                 tokens.append({DateTokenKind::DayOfYear, 1, i, 1});
             break;
-        case u'h': k = run(2); tokens.append({DateTokenKind::Hour, quint8(k), i, k}); break;
-        case u'n': k = run(2); tokens.append({DateTokenKind::Minute, quint8(k), i, k}); break;
-        case u's': k = run(2); tokens.append({DateTokenKind::Second, quint8(k), i, k}); break;
+        case u'h':
+            k = run(2);
+            tokens.append({DateTokenKind::Hour, quint8(k), i, k});
+            break;
+        case u'n':
+            k = run(2);
+            tokens.append({DateTokenKind::Minute, quint8(k), i, k});
+            break;
+        case u's':
+            k = run(2);
+            tokens.append({DateTokenKind::Second, quint8(k), i, k});
+            break;
         case u'w':
             k = run(2);
             tokens.append({k == 1 ? DateTokenKind::Weekday : DateTokenKind::Week, quint8(k), i, k});
@@ -111,8 +139,7 @@ void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth)
     }
     // m and mm mean minutes right after an hour or right before a second.
     auto isPlaceholder = [](DateTokenKind t) {
-        return t != DateTokenKind::Literal && t != DateTokenKind::DateSeparator &&
-               t != DateTokenKind::TimeSeparator;
+        return t != DateTokenKind::Literal && t != DateTokenKind::DateSeparator && t != DateTokenKind::TimeSeparator;
     };
     DateTokenKind previous = DateTokenKind::Literal;
     for (qsizetype t = 0; t < tokens.size(); ++t) {
@@ -185,9 +212,10 @@ void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth)
                 if (p.serialDay == 0 || p.hasTime())
                     formatDateWith(p, rs.longTimeFormat, out, depth + 1);
             } else {
-                formatDateWith(p, t.type == DateTokenKind::ShortDate ? rs.shortDateFormat
-                                   : t.type == DateTokenKind::LongDate ? rs.longDateFormat
-                                                            : rs.longTimeFormat,
+                formatDateWith(p,
+                               t.type == DateTokenKind::ShortDate  ? rs.shortDateFormat
+                               : t.type == DateTokenKind::LongDate ? rs.longDateFormat
+                                                                   : rs.longTimeFormat,
                                out, depth + 1);
             }
             break;

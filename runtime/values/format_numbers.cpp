@@ -332,9 +332,7 @@ void formatNamedNumber(Named kind, double value, Output& out)
             out.put(rs.currencySymbol);
         }
         break;
-    case Named::Scientific:
-        formatNumberSection(value, value < 0, u"0.00E+00", out);
-        break;
+    case Named::Scientific: formatNumberSection(value, value < 0, u"0.00E+00", out); break;
     default: break;
     }
 }

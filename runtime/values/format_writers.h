@@ -100,8 +100,22 @@ inline bool startsWithIgnoringCase(QStringView s, qsizetype at, QStringView word
 }
 
 // The named number formats, without parsing a pattern.
-enum class Named { None, GeneralNumber, Currency, Fixed, Standard, Percent, Scientific,
-                   GeneralDate, LongDate, MediumDate, ShortDate, LongTime, MediumTime, ShortTime };
+enum class Named {
+    None,
+    GeneralNumber,
+    Currency,
+    Fixed,
+    Standard,
+    Percent,
+    Scientific,
+    GeneralDate,
+    LongDate,
+    MediumDate,
+    ShortDate,
+    LongTime,
+    MediumTime,
+    ShortTime
+};
 
 // Writes a date in a date section's letters (or "c", the general date).
 void formatDateWith(const DateParts& p, QStringView f, Output& out, int depth = 0);

@@ -21,8 +21,7 @@ struct Sodium
     decltype(&::crypto_pwhash_str_verify) verify = nullptr;
 };
 
-template <typename F>
-void bind(QLibrary& library, F& into, const char* name)
+template <typename F> void bind(QLibrary& library, F& into, const char* name)
 {
     into = reinterpret_cast<F>(library.resolve(name));
     if (!into)

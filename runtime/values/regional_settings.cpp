@@ -41,10 +41,12 @@ QString fromQtPattern(const QString& pattern)
         case 'd': out += QString(qMin<qsizetype>(run, 4), u'd'); break;
         case 'M': out += QString(qMin<qsizetype>(run, 4), u'm'); break;
         case 'y': out += run >= 3 || run == 1 ? QStringLiteral("yyyy") : QStringLiteral("yy"); break;
-        case 'H': case 'h': out += QString(qMin<qsizetype>(run, 2), u'h'); break;
+        case 'H':
+        case 'h': out += QString(qMin<qsizetype>(run, 2), u'h'); break;
         case 'm': out += QString(qMin<qsizetype>(run, 2), u'n'); break;
         case 's': out += QString(qMin<qsizetype>(run, 2), u's'); break;
-        case 'a': case 'A': out += QStringLiteral("AM/PM"); break;
+        case 'a':
+        case 'A': out += QStringLiteral("AM/PM"); break;
         case 't': break; // time zone: not shown
         case '\'': {
             const qsizetype end = pattern.indexOf(u'\'', i + 1);
@@ -195,9 +197,15 @@ void fillDates(RegionalSettings& s, const QString& name)
         }
     const QString sep = s.dateSeparator == u'/' ? QStringLiteral("/") : QString(s.dateSeparator);
     switch (s.dateOrder) {
-    case RegionalSettings::DateOrder::DayMonthYear: s.shortDateFormat = QStringLiteral("dd") + sep + QStringLiteral("mm") + sep + QStringLiteral("yyyy"); break;
-    case RegionalSettings::DateOrder::MonthDayYear: s.shortDateFormat = QStringLiteral("m") + sep + QStringLiteral("d") + sep + QStringLiteral("yyyy"); break;
-    case RegionalSettings::DateOrder::YearMonthDay: s.shortDateFormat = QStringLiteral("yyyy") + sep + QStringLiteral("mm") + sep + QStringLiteral("dd"); break;
+    case RegionalSettings::DateOrder::DayMonthYear:
+        s.shortDateFormat = QStringLiteral("dd") + sep + QStringLiteral("mm") + sep + QStringLiteral("yyyy");
+        break;
+    case RegionalSettings::DateOrder::MonthDayYear:
+        s.shortDateFormat = QStringLiteral("m") + sep + QStringLiteral("d") + sep + QStringLiteral("yyyy");
+        break;
+    case RegionalSettings::DateOrder::YearMonthDay:
+        s.shortDateFormat = QStringLiteral("yyyy") + sep + QStringLiteral("mm") + sep + QStringLiteral("dd");
+        break;
     }
     s.longDateFormat = fromQtPattern(l.dateFormat(QLocale::LongFormat));
     const QString shortTime = l.timeFormat(QLocale::ShortFormat);

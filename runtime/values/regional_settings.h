@@ -45,8 +45,8 @@ public:
     QString longTimeFormat = QStringLiteral("hh:nn:ss");
     QString amDesignator = QStringLiteral("AM"), pmDesignator = QStringLiteral("PM");
 
-    std::array<QString, 7> dayNames, shortDayNames;        // [0] = Sunday
-    std::array<QString, 12> monthNames, shortMonthNames;   // [0] = January
+    std::array<QString, 7> dayNames, shortDayNames;      // [0] = Sunday
+    std::array<QString, 12> monthNames, shortMonthNames; // [0] = January
 };
 
 } // namespace rt

@@ -33,10 +33,10 @@ void collect(QAccessibleInterface* iface, QHash<QObject*, QAccessibleInterface*>
 QAccessible::Role expectedRole(const QString& kind)
 {
     static const QHash<QString, QAccessible::Role> roles{
-        {u"CommandButton"_qs, QAccessible::Button},   {u"OptionButton"_qs, QAccessible::RadioButton},
-        {u"CheckBox"_qs, QAccessible::CheckBox},      {u"TextBox"_qs, QAccessible::EditableText},
+        {u"CommandButton"_qs, QAccessible::Button},    {u"OptionButton"_qs, QAccessible::RadioButton},
+        {u"CheckBox"_qs, QAccessible::CheckBox},       {u"TextBox"_qs, QAccessible::EditableText},
         {u"MaskedEdit"_qs, QAccessible::EditableText}, {u"ListBox"_qs, QAccessible::List},
-        {u"FileListBox"_qs, QAccessible::List},       {u"ComboBox"_qs, QAccessible::ComboBox},
+        {u"FileListBox"_qs, QAccessible::List},        {u"ComboBox"_qs, QAccessible::ComboBox},
         {u"DriveListBox"_qs, QAccessible::ComboBox},
     };
     return roles.value(kind, QAccessible::NoRole);
@@ -53,10 +53,7 @@ QString ownCaption(rt::Control* c)
     return QString();
 }
 
-QString nameOf(rt::Control* c)
-{
-    return c->isArrayElement() ? u"%1(%2)"_qs.arg(c->Name()).arg(c->Index()) : c->Name();
-}
+QString nameOf(rt::Control* c) { return c->isArrayElement() ? u"%1(%2)"_qs.arg(c->Name()).arg(c->Index()) : c->Name(); }
 
 // Whether any label of the same container stands on the control's row at its left, or in its
 // column just above it: a reader of the form takes that label for the field's.
@@ -105,17 +102,19 @@ private slots:
             QVERIFY(window);
             // The window itself is read as a window, by its caption.
             if (f->window()->isWindow()) {
-                QVERIFY2(window->role() == QAccessible::Window, qPrintable(u"%1: role %2"_qs.arg(f->Name()).arg(window->role())));
+                QVERIFY2(window->role() == QAccessible::Window,
+                         qPrintable(u"%1: role %2"_qs.arg(f->Name()).arg(window->role())));
                 QCOMPARE(window->text(QAccessible::Name), f->window()->windowTitle());
             }
             QHash<QObject*, QAccessibleInterface*> found;
             collect(window, found);
             for (rt::Control* c : f->controls()) {
                 // A label is read by its caption, its access key's mark left out.
-                if (auto* l = dynamic_cast<rt::Label*>(c); l && l->widget() && l->widget()->isVisibleTo(f->window()) &&
-                                                           !l->Caption().isEmpty()) {
+                if (auto* l = dynamic_cast<rt::Label*>(c);
+                    l && l->widget() && l->widget()->isVisibleTo(f->window()) && !l->Caption().isEmpty()) {
                     QAccessibleInterface* iface = found.value(l->widget());
-                    QVERIFY2(iface, qPrintable(f->Name() + u"."_qs + nameOf(c) + u" is not in the accessibility tree"_qs));
+                    QVERIFY2(iface,
+                             qPrintable(f->Name() + u"."_qs + nameOf(c) + u" is not in the accessibility tree"_qs));
                     QCOMPARE(iface->text(QAccessible::Name), rt::captionText(l->Caption()));
                 }
                 if (!c->takesFocus() || !c->widget() || !c->widget()->isVisibleTo(f->window()))
@@ -125,7 +124,8 @@ private slots:
                 QVERIFY2(iface, qPrintable(where + u" is not in the window's accessibility tree"_qs));
                 const QAccessible::Role want = expectedRole(c->kind());
                 if (want != QAccessible::NoRole)
-                    QVERIFY2(iface->role() == want, qPrintable(u"%1: role %2, not %3"_qs.arg(where).arg(iface->role()).arg(want)));
+                    QVERIFY2(iface->role() == want,
+                             qPrintable(u"%1: role %2, not %3"_qs.arg(where).arg(iface->role()).arg(want)));
                 else
                     QVERIFY2(iface->role() != QAccessible::Client && iface->role() != QAccessible::Grouping &&
                                  iface->role() != QAccessible::NoRole,

@@ -84,8 +84,8 @@ QStringList stringsIn(const QVariant& value)
 AssistiveListener::AssistiveListener(const QStringList& eventsWanted) : bus_(u"none"_qs)
 {
     // The accessibility bus is a bus of its own, whose address the session bus hands out.
-    QDBusMessage ask = QDBusMessage::createMethodCall(u"org.a11y.Bus"_qs, u"/org/a11y/bus"_qs, u"org.a11y.Bus"_qs,
-                                                      u"GetAddress"_qs);
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(u"org.a11y.Bus"_qs, u"/org/a11y/bus"_qs, u"org.a11y.Bus"_qs, u"GetAddress"_qs);
     QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
     if (!address.isValid()) {
         failure_ = u"no accessibility bus: "_qs + address.error().message();
@@ -101,9 +101,8 @@ AssistiveListener::AssistiveListener(const QStringList& eventsWanted) : bus_(u"n
                      SLOT(received(QDBusMessage)));
     bus_.connect(QString(), QString(), u"org.a11y.atspi.Cache"_qs, QString(), this, SLOT(received(QDBusMessage)));
     for (const QString& e : eventsWanted) {
-        QDBusMessage reg = QDBusMessage::createMethodCall(
-            u"org.a11y.atspi.Registry"_qs, u"/org/a11y/atspi/registry"_qs, u"org.a11y.atspi.Registry"_qs,
-            u"RegisterEvent"_qs);
+        QDBusMessage reg = QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_qs, u"/org/a11y/atspi/registry"_qs,
+                                                          u"org.a11y.atspi.Registry"_qs, u"RegisterEvent"_qs);
         reg << e << QStringList() << QString();
         const QDBusMessage reply = bus_.call(reg);
         if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -181,8 +180,7 @@ bool AssistiveListener::waitForFocus(const QString& path, std::size_t from)
 bool AssistiveListener::waitForCaret(const QString& path, int position, std::size_t from)
 {
     return waitFor(
-        [&](const Event& e) { return e.path == path && e.member == u"TextCaretMoved" && e.detail1 == position; },
-        from);
+        [&](const Event& e) { return e.path == path && e.member == u"TextCaretMoved" && e.detail1 == position; }, from);
 }
 
 std::vector<AssistiveListener::Event> AssistiveListener::eventsOf(const QString& path) const
@@ -215,8 +213,8 @@ QDBusMessage AssistiveListener::call(const Event& about, const QString& interfac
 
 QVariant AssistiveListener::accessibleProperty(const Event& about, const QString& property) const
 {
-    const QDBusMessage reply = call(about, u"org.freedesktop.DBus.Properties"_qs, u"Get"_qs,
-                                    {u"org.a11y.atspi.Accessible"_qs, property});
+    const QDBusMessage reply =
+        call(about, u"org.freedesktop.DBus.Properties"_qs, u"Get"_qs, {u"org.a11y.atspi.Accessible"_qs, property});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return QVariant();
     return unwrapped(reply.arguments().first());

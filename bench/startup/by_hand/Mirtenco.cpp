@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     }
     auto* list = new QListWidget(&window);
     list->setGeometry(64, 24, 137, 71);
-    list->addItems({QStringLiteral("Bramo"), QStringLiteral("Dolvim"), QStringLiteral("Ferzo"),
-                    QStringLiteral("Murel"), QStringLiteral("Tovan")});
+    list->addItems({QStringLiteral("Bramo"), QStringLiteral("Dolvim"), QStringLiteral("Ferzo"), QStringLiteral("Murel"),
+                    QStringLiteral("Tovan")});
     list->setSortingEnabled(true);
     auto* label = new QLabel(&window);
     label->setGeometry(24, 104, 3, 13);

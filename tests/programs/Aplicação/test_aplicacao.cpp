@@ -68,6 +68,7 @@ private slots:
                       .toUtf8());
     }
 
+    // clang-format off
     void aCopyShowsItsOwnNameAndFolder_data()
     {
         QTest::addColumn<QString>("folder");
@@ -80,6 +81,7 @@ private slots:
             << "uma pasta com um nome muito comprido/e mais uma pasta dentro dela/e outra ainda"
             << "Aplicação" << "Aplicação";
     }
+    // clang-format on
 
     void aCopyShowsItsOwnNameAndFolder()
     {
@@ -128,8 +130,10 @@ private slots:
         QVERIFY(!f.lbl_dir.Caption().endsWith('/'));
         QCOMPARE(f.lbl_id.Caption(), QString::number(QCoreApplication::applicationPid()));
         // Each value stands to the right of its caption, on the same line.
-        for (auto [caption, value] : {std::pair{&f.lbl_appnome, &f.lbl_nome}, {&f.lbl_apptitulo, &f.lbl_titulo},
-                                      {&f.lbl_appdir, &f.lbl_dir}, {&f.lbl_appid, &f.lbl_id}}) {
+        for (auto [caption, value] : {std::pair{&f.lbl_appnome, &f.lbl_nome},
+                                      {&f.lbl_apptitulo, &f.lbl_titulo},
+                                      {&f.lbl_appdir, &f.lbl_dir},
+                                      {&f.lbl_appid, &f.lbl_id}}) {
             QVERIFY(caption->Left() + caption->Width() <= 2400);
             QCOMPARE(value->Left(), 2400);
             QCOMPARE(value->Top(), caption->Top());

@@ -70,8 +70,8 @@ private slots:
         f.txt_nomecliente.SetFocus();
         h.processEvents();
         // Each group is one stop: its chosen button, else its first in tab order.
-        const std::vector<rt::Control*> expected{&f.txt_valorcompra, &f.opt_nao,        &f.chk_avista,
-                                                 &f.chk_30dias,      &f.chk_60dias,     &f.opt_zelmarpondeiro,
+        const std::vector<rt::Control*> expected{&f.txt_valorcompra, &f.opt_nao,    &f.chk_avista,
+                                                 &f.chk_30dias,      &f.chk_60dias, &f.opt_zelmarpondeiro,
                                                  &f.txt_nomecliente};
         for (rt::Control* c : expected) {
             h.key(Qt::Key_Tab);
@@ -79,6 +79,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void nameFilter_data()
     {
         QTest::addColumn<QString>("typed");
@@ -88,6 +89,7 @@ private slots:
         QTest::newRow("digits among letters") << "A1n2a" << "Ana";
         QTest::newRow("signs, those on each side of the digits too") << "-+.,/:@" << "-+.,/:@";
     }
+    // clang-format on
     void nameFilter()
     {
         QFETCH(QString, typed);
@@ -100,6 +102,7 @@ private slots:
         QCOMPARE(optionsEnabled(f), !kept.isEmpty());
     }
 
+    // clang-format off
     void valueFilter_data()
     {
         QTest::addColumn<QString>("typed");
@@ -113,6 +116,7 @@ private slots:
         QTest::newRow("blank, comma, point") << "1 2,5.0" << "1 2,5.0";
         QTest::newRow("signs below 65") << "!#$%&*+-/:;<=>?@" << "!#$%&*+-/:;<=>?@";
     }
+    // clang-format on
     void valueFilter()
     {
         QFETCH(QString, typed);
@@ -149,6 +153,7 @@ private slots:
     }
 
     // Each row: the first-purchase choice (none, Sim, Não) made before the value is typed.
+    // clang-format off
     void termsFollowChoiceAndValue_data()
     {
         QTest::addColumn<QString>("choice");
@@ -162,6 +167,7 @@ private slots:
         QTest::newRow("Não, 5") << "Não" << "5" << "A--";
         QTest::newRow("Não, 900") << "Não" << "900" << "A--";
     }
+    // clang-format on
     void termsFollowChoiceAndValue()
     {
         QFETCH(QString, choice);

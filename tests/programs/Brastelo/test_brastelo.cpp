@@ -49,8 +49,8 @@ private slots:
     {
         Harness h(programProject(), morning);
         FrmBrastelo& f = h.form<FrmBrastelo>();
-        const std::vector<rt::Control*> expected{&f.cmd_ok, &f.cmd_cancelar, &f.opt_estadocivil(0), &f.opt_industrial,
-                                                 &f.txt_cargo, &f.txt_nomefuncionario};
+        const std::vector<rt::Control*> expected{&f.cmd_ok,         &f.cmd_cancelar, &f.opt_estadocivil(0),
+                                                 &f.opt_industrial, &f.txt_cargo,    &f.txt_nomefuncionario};
         for (rt::Control* c : expected) {
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl()->Name(), c->Name());

@@ -34,7 +34,7 @@ class TestBrunival : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithTheFocusOnFormatar()
@@ -117,8 +117,7 @@ class TestBrunival : public QObject
         QTest::addColumn<QString>("shown");
         QTest::newRow("format OK, then launch No") << QStringList{"F:OK", "L:Não"} << notLaunched;
         QTest::newRow("launch Yes, then format Esc") << QStringList{"L:Sim", "F:Esc"} << formatCancelled;
-        QTest::newRow("launch twice, Yes then Cancelar")
-            << QStringList{"L:Sim", "L:Cancelar"} << launchCancelled;
+        QTest::newRow("launch twice, Yes then Cancelar") << QStringList{"L:Sim", "L:Cancelar"} << launchCancelled;
         QTest::newRow("format twice, Esc then OK") << QStringList{"F:Esc", "F:OK"} << formatted;
     }
 

@@ -1,5 +1,5 @@
-#include "frm_crivelta.h"
 #include "forms/units.h"
+#include "frm_crivelta.h"
 #include "testing/harness.h"
 
 #include <QApplication>
@@ -48,6 +48,7 @@ private slots:
 
     // A screen reader names each box by the label of its row, though the labels come first in
     // the tab order.
+    // clang-format off
     void eachBoxIsNamedByItsRow_data()
     {
         QTest::addColumn<QString>("name");
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("digits") << u"txt_numeros"_qs << u"Restringir Números:"_qs;
         QTest::newRow("symbols") << u"txt_simbolos"_qs << u"Restringir Símbolos:"_qs;
     }
+    // clang-format on
 
     void eachBoxIsNamedByItsRow()
     {
@@ -131,6 +133,7 @@ private slots:
         QCOMPARE(b.Text(), inserted ? typed : QString());
     }
 
+    // clang-format off
     void aSentenceThroughEachFilter_data()
     {
         QTest::addColumn<QString>("name");
@@ -139,6 +142,7 @@ private slots:
         QTest::newRow("digits") << u"txt_numeros"_qs << u"Olá, !"_qs;
         QTest::newRow("symbols") << u"txt_simbolos"_qs << u"Ol 2006"_qs;
     }
+    // clang-format on
 
     void aSentenceThroughEachFilter()
     {
@@ -153,6 +157,7 @@ private slots:
 
     // Accented letters typed with a dead key come from the input method, not as keys; the
     // filters see them all the same.
+    // clang-format off
     void composedLettersThroughEachFilter_data()
     {
         QTest::addColumn<QString>("name");
@@ -161,6 +166,7 @@ private slots:
         QTest::newRow("digits") << u"txt_numeros"_qs << u"ãéô"_qs;
         QTest::newRow("symbols") << u"txt_simbolos"_qs << QString();
     }
+    // clang-format on
 
     void composedLettersThroughEachFilter()
     {
@@ -174,6 +180,7 @@ private slots:
         QCOMPARE(b.Text(), left);
     }
 
+    // clang-format off
     void backspaceDeletesInEveryBox_data()
     {
         QTest::addColumn<QString>("name");
@@ -182,6 +189,7 @@ private slots:
         QTest::newRow("digits") << u"txt_numeros"_qs << u"ab"_qs;
         QTest::newRow("symbols") << u"txt_simbolos"_qs << u"a1"_qs;
     }
+    // clang-format on
 
     void backspaceDeletesInEveryBox()
     {

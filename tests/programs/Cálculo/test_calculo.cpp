@@ -10,8 +10,7 @@ namespace {
 // Which of value, multiplier and "Resultado" are enabled.
 QString opened(FrmCalculo& f)
 {
-    return QString(f.txt_valor.Enabled() ? u'V' : u'-') +
-           QString(f.txt_multiplicado.Enabled() ? u'M' : u'-') +
+    return QString(f.txt_valor.Enabled() ? u'V' : u'-') + QString(f.txt_multiplicado.Enabled() ? u'M' : u'-') +
            QString(f.cmd_resultado.Enabled() ? u'R' : u'-');
 }
 
@@ -38,7 +37,7 @@ class TestCalculo : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithOnlyTheNameOpen()
@@ -71,14 +70,14 @@ class TestCalculo : public QObject
         QCOMPARE(h.focusControl(), &f.txt_multiplicado);
         h.type(u"3"_qs);
         QCOMPARE(opened(f), u"VMR"_qs);
-        const std::vector<rt::Control*> order{&f.cmd_resultado, &f.txt_nome, &f.txt_valor,
-                                              &f.txt_multiplicado};
+        const std::vector<rt::Control*> order{&f.cmd_resultado, &f.txt_nome, &f.txt_valor, &f.txt_multiplicado};
         for (rt::Control* c : order) {
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl()->Name(), c->Name());
         }
     }
 
+    // clang-format off
     void enterShowsTheNamedProduct_data()
     {
         QTest::addColumn<QString>("locale");
@@ -122,6 +121,7 @@ class TestCalculo : public QObject
                                       << "1.5"
                                       << "1500";
     }
+    // clang-format on
 
     void enterShowsTheNamedProduct()
     {
@@ -144,6 +144,7 @@ class TestCalculo : public QObject
         QCOMPARE(f.lbl_resultado.Caption(), u"Ana Calculou "_qs + produto);
     }
 
+    // clang-format off
     void keyFilters_data()
     {
         QTest::addColumn<bool>("intoName");
@@ -165,6 +166,7 @@ class TestCalculo : public QObject
         QTest::newRow("digits and signs below 65") << false << "-1,5.@"
                                                    << "-1,5.@";
     }
+    // clang-format on
 
     void keyFilters()
     {
@@ -225,6 +227,7 @@ class TestCalculo : public QObject
     }
 
     // Unreadable numbers: the error box, the label as the last click left it, the window on.
+    // clang-format off
     void unreadableNumbersShowTheErrorBox_data()
     {
         QTest::addColumn<QString>("locale");
@@ -249,6 +252,7 @@ class TestCalculo : public QObject
                                          << "12"
                                          << ".";
     }
+    // clang-format on
 
     void unreadableNumbersShowTheErrorBox()
     {
@@ -270,8 +274,7 @@ class TestCalculo : public QObject
         QCOMPARE(h.boxes().size(), size_t(1));
         QCOMPARE(h.boxes()[0].title, u"Cálculo"_qs);
         QCOMPARE(h.boxes()[0].icon, 16);
-        QVERIFY2(h.boxes()[0].prompt.contains(u"13"_qs) &&
-                     h.boxes()[0].prompt.contains(u"Tipos incompatíveis"_qs),
+        QVERIFY2(h.boxes()[0].prompt.contains(u"13"_qs) && h.boxes()[0].prompt.contains(u"Tipos incompatíveis"_qs),
                  qPrintable(h.boxes()[0].prompt));
         QCOMPARE(f.lbl_resultado.Caption(), u"Ana Calculou 8"_qs);
         QCOMPARE(f.txt_valor.Text(), valor);
@@ -290,6 +293,7 @@ class TestCalculo : public QObject
     }
 
     // The multiplier is read before the value: when both fail, its error is the one shown.
+    // clang-format off
     void theMultiplierIsReadFirst_data()
     {
         QTest::addColumn<QString>("valor");
@@ -299,6 +303,7 @@ class TestCalculo : public QObject
         QTest::newRow("a value too large, a lone sign as multiplier") << "1E400" << "-" << 13;
         QTest::newRow("both too large") << "1E400" << "1E400" << 6;
     }
+    // clang-format on
 
     void theMultiplierIsReadFirst()
     {

@@ -118,6 +118,7 @@ private slots:
 
     // The key filter: codes from 65 up go (letters, the signs among and after them, and every
     // character beyond code 127); control keys, the blank, digits and signs below 65 pass.
+    // clang-format off
     void theBoxTakesOnlyCodesBelow65_data()
     {
         QTest::addColumn<QString>("keys");
@@ -127,6 +128,7 @@ private slots:
         QTest::newRow("signs below 65") << " !-+,./:;<=>?" << " !-+,./:;<=>?";
         QTest::newRow("beyond 127") << u"ç2é€가"_qs << "2";
     }
+    // clang-format on
     void theBoxTakesOnlyCodesBelow65()
     {
         QFETCH(QString, keys);

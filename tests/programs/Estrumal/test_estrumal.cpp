@@ -13,8 +13,7 @@ using rt::testing::Harness;
 namespace {
 QStringList labels(FrmExpressoesnumericas& f)
 {
-    return {f.lbl_corrency.Caption(), f.lbl_fixed.Caption(), f.lbl_standart.Caption(),
-            f.lbl_percent.Caption()};
+    return {f.lbl_corrency.Caption(), f.lbl_fixed.Caption(), f.lbl_standart.Caption(), f.lbl_percent.Caption()};
 }
 
 QStringList rows(const QStringList& values)
@@ -65,7 +64,7 @@ class TestEstrumal : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithExecutarClosed()
@@ -80,6 +79,7 @@ class TestEstrumal : public QObject
     }
 
     // "Executar" is open exactly when the last key typed was a digit.
+    // clang-format off
     void theLastKeyDecides_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -110,6 +110,7 @@ class TestEstrumal : public QObject
         QTest::newRow("a paste by mouse keeps it open") << QStringList{"5", "{PASTE}"} << "EE"
                                                         << "577";
     }
+    // clang-format on
 
     void theLastKeyDecides()
     {
@@ -129,6 +130,7 @@ class TestEstrumal : public QObject
         QCOMPARE(h.boxes().size(), size_t(0));
     }
 
+    // clang-format off
     void fourFormatsOfTheNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -159,6 +161,7 @@ class TestEstrumal : public QObject
         QTest::newRow("en a Brazilian comma") << "en_US"
                                               << "2,5" << QStringList{"2,5", "2,5", "2,5", "2,5"};
     }
+    // clang-format on
 
     void fourFormatsOfTheNumber()
     {

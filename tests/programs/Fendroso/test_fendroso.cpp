@@ -111,6 +111,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void sairEndsWhateverTheFieldsHold_data()
     {
         QTest::addColumn<QString>("name");
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("name only") << u"Ana"_qs << QString();
         QTest::newRow("both filled") << u"Ana"_qs << u"F"_qs;
     }
+    // clang-format on
 
     void sairEndsWhateverTheFieldsHold()
     {

@@ -83,6 +83,7 @@ private slots:
     }
 
     // A character that does not fit prints a line; the labels change only with the entry.
+    // clang-format off
     void aCharacterThatDoesNotFitPrintsALine_data()
     {
         QTest::addColumn<QString>("locale");
@@ -97,6 +98,7 @@ private slots:
         QTest::newRow("a digit past the end") << "pt_BR" << "2512200614309" << "251220061430" << 1;
         QTest::newRow("an accented letter") << "pt_BR" << "é1" << "1" << 1;
     }
+    // clang-format on
     void aCharacterThatDoesNotFitPrintsALine()
     {
         QFETCH(QString, locale);

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QWidget>
 
 rt::Project programProject();
@@ -40,9 +40,12 @@ const QString refusal = u"A senha digitada é inválida, deseja digitá-la novam
 
 // Settings made with `password-hash --number` at the lowest cost, so that the tests stay fast
 // (only test descriptions may be this cheap).
-const QString zeroHash = u"$argon2id$v=19$m=8,t=1,p=1$pCs4Rq+dou9tDro43gjy4A$JH71F/jPH2hnK2qw1taFu2FH9pWiqu7FlE+Js7LSDAc"_qs;
-const QString minimumHash = u"$argon2id$v=19$m=8,t=1,p=1$Et5fb6tA5Dy6TUfYBQfnBQ$uN2vkHG0BDTgZ2kwtSaw38C3+9xE5nIz1itFf1VVx9M"_qs; // -32768
-const QString hash585 = u"$argon2id$v=19$m=8,t=1,p=1$aoMASQX2aOgLcbBLoXHyMw$dzLdECzu+mACLQVD2OK9xfm3x8ynYZgsoulm/WM60Gk"_qs;
+const QString zeroHash =
+    u"$argon2id$v=19$m=8,t=1,p=1$pCs4Rq+dou9tDro43gjy4A$JH71F/jPH2hnK2qw1taFu2FH9pWiqu7FlE+Js7LSDAc"_qs;
+const QString minimumHash =
+    u"$argon2id$v=19$m=8,t=1,p=1$Et5fb6tA5Dy6TUfYBQfnBQ$uN2vkHG0BDTgZ2kwtSaw38C3+9xE5nIz1itFf1VVx9M"_qs; // -32768
+const QString hash585 =
+    u"$argon2id$v=19$m=8,t=1,p=1$aoMASQX2aOgLcbBLoXHyMw$dzLdECzu+mACLQVD2OK9xfm3x8ynYZgsoulm/WM60Gk"_qs;
 
 using Answers = std::vector<std::pair<QString, QString>>;
 
@@ -51,9 +54,11 @@ QStringList story(const Harness& h)
 {
     QStringList out;
     for (const auto& b : h.boxes())
-        out << b.title + u": "_qs + (b.prompt == prompt ? u"prompt"_qs : b.prompt == greeting ? u"greeting"_qs
-                                                                      : b.prompt == refusal  ? u"refusal"_qs
-                                                                                             : b.prompt);
+        out << b.title + u": "_qs +
+                   (b.prompt == prompt     ? u"prompt"_qs
+                    : b.prompt == greeting ? u"greeting"_qs
+                    : b.prompt == refusal  ? u"refusal"_qs
+                                           : b.prompt);
     return out;
 }
 
@@ -123,11 +128,10 @@ private slots:
         QTest::newRow("empty") << own << Answers{{ok, u""_qs}, {no, {}}} << false;
         QTest::newRow("Cancel first, No") << own << Answers{{cancel, u"586"_qs}, {no, {}}} << false;
         QTest::newRow("close box, No") << own << Answers{{Harness::closeBox, u"586"_qs}, {no, {}}} << false;
-        QTest::newRow("Cancel, Yes, 586")
-            << own << Answers{{cancel, {}}, {yes, {}}, {ok, u"586"_qs}, {ok, {}}} << true;
+        QTest::newRow("Cancel, Yes, 586") << own << Answers{{cancel, {}}, {yes, {}}, {ok, u"586"_qs}, {ok, {}}} << true;
         QTest::newRow("refused three times, then 586")
-            << own
-            << Answers{{ok, u"1"_qs}, {yes, {}}, {ok, u"x"_qs}, {yes, {}}, {cancel, {}}, {yes, {}}, {ok, u"586"_qs}, {ok, {}}}
+            << own << Answers{{ok, u"1"_qs}, {yes, {}}, {ok, u"x"_qs},   {yes, {}},
+                              {cancel, {}},  {yes, {}}, {ok, u"586"_qs}, {ok, {}}}
             << true;
         QTest::newRow("32768 is out of range") << own << Answers{{ok, u"32768"_qs}, {no, {}}} << false;
         QTest::newRow("-32769 is out of range") << own << Answers{{ok, u"-32769"_qs}, {no, {}}} << false;
@@ -177,8 +181,8 @@ private slots:
                 QCOMPARE(box.buttons, QStringList({u"OK"_qs, u"Cancelar"_qs}));
             } else {
                 QCOMPARE(box.icon, box.prompt == greeting ? 64 : 48);
-                QCOMPARE(box.buttons, box.prompt == greeting ? QStringList{u"OK"_qs}
-                                                             : QStringList({u"Sim"_qs, u"Não"_qs}));
+                QCOMPARE(box.buttons,
+                         box.prompt == greeting ? QStringList{u"OK"_qs} : QStringList({u"Sim"_qs, u"Não"_qs}));
             }
         }
         QCOMPARE(h.ended(), !accepted);
@@ -219,8 +223,9 @@ private slots:
         } changer;
         qApp->installEventFilter(&changer);
         const QString button = second.isNull() ? u"Cancelar"_qs : u"OK"_qs;
-        Harness h(programProject(), Answers{{u"OK"_qs, u"585"_qs}, {u"Sim"_qs, {}}, {button, second},
-                                            {accepted ? u"OK"_qs : u"Não"_qs, {}}});
+        Harness h(
+            programProject(),
+            Answers{{u"OK"_qs, u"585"_qs}, {u"Sim"_qs, {}}, {button, second}, {accepted ? u"OK"_qs : u"Não"_qs, {}}});
         qApp->removeEventFilter(&changer);
         QCOMPARE(story(h).last(), accepted ? u"Acesso Garantido: greeting"_qs : u"Acesso Restrito: refusal"_qs);
         QCOMPARE(h.ended(), !accepted);

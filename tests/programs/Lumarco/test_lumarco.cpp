@@ -63,11 +63,10 @@ struct Tree
         writePicture(antigas + "/velha.jpg", {30, 20}, "JPG");
         writeText(fotos + "/texto.jpg", "isto não é uma imagem");
         // The system's own mount table format; the pseudo file system must not be offered.
-        writeText(top + "/mounts",
-                  "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                  "2 1 0:5 / /proc rw - proc proc rw\n" +
-                      QStringLiteral("3 1 8:2 / %1 rw - ext4 /dev/sdb1 rw\n").arg(top).toUtf8() +
-                      QStringLiteral("4 1 8:3 / %1 rw - vfat /dev/sdc1 rw\n").arg(gone).toUtf8());
+        writeText(top + "/mounts", "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                   "2 1 0:5 / /proc rw - proc proc rw\n" +
+                                       QStringLiteral("3 1 8:2 / %1 rw - ext4 /dev/sdb1 rw\n").arg(top).toUtf8() +
+                                       QStringLiteral("4 1 8:3 / %1 rw - vfat /dev/sdc1 rw\n").arg(gone).toUtf8());
         rt::DriveListBox::setMountTable(top + "/mounts");
         previousFolder = QDir::currentPath();
         QDir::setCurrent(fotos);
@@ -137,7 +136,10 @@ QSize shownPixels(FrmVisualizador& f) { return f.img_imagem.widget()->size(); }
 
 QColor shownColourAt(FrmVisualizador& f, QPoint at) { return f.img_imagem.widget()->grab().toImage().pixelColor(at); }
 
-bool near(QColor a, QColor b) { return qAbs(a.red() - b.red()) < 40 && qAbs(a.blue() - b.blue()) < 40 && qAbs(a.green() - b.green()) < 40; }
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.blue() - b.blue()) < 40 && qAbs(a.green() - b.green()) < 40;
+}
 } // namespace
 
 class TestLumarco : public QObject
@@ -242,6 +244,7 @@ private slots:
         QCOMPARE(f.fil_imagem.Path(), t.fotos);
     }
 
+    // clang-format off
     void openingAFolderMovesTheFileListAtOnce_data()
     {
         QTest::addColumn<QString>("entry");
@@ -250,6 +253,7 @@ private slots:
         QTest::newRow("down into a subfolder") << "antigas" << "/fotos/antigas" << QStringList{"velha.jpg"};
         QTest::newRow("up to the drive's top") << "" << "" << QStringList{"topo.jpg"};
     }
+    // clang-format on
 
     void openingAFolderMovesTheFileListAtOnce()
     {

@@ -36,8 +36,8 @@ private slots:
         QTest::addColumn<bool>("inserted");
         for (int code : {'0', '1', '5', '9'})
             QTest::addRow("%d refused", code) << code << false;
-        for (int code : std::initializer_list<int>{'/', ':', ' ', 'A', 'z', '-', '.', '\'', 0xE3 /* ã */, 0xC9 /* É */, 0xB2 /* ² */,
-                         0x0660 /* Arabic-Indic zero */, 0xAC00 /* negative */})
+        for (int code : std::initializer_list<int>{'/', ':', ' ', 'A', 'z', '-', '.', '\'', 0xE3 /* ã */, 0xC9 /* É */,
+                                                   0xB2 /* ² */, 0x0660 /* Arabic-Indic zero */, 0xAC00 /* negative */})
             QTest::addRow("%d inserted", code) << code << true;
     }
 
@@ -64,6 +64,7 @@ private slots:
     }
 
     // Paste and the clipboard shortcuts pass the filter; the length limit still holds.
+    // clang-format off
     void pasteKeepsItsDigits_data()
     {
         QTest::addColumn<QString>("pasted");
@@ -72,6 +73,7 @@ private slots:
         QTest::newRow("digits only") << u"0123456789"_qs << u"0123456789"_qs;
         QTest::newRow("beyond the limit") << QString(40, u'7') << QString(30, u'7');
     }
+    // clang-format on
 
     void pasteKeepsItsDigits()
     {

@@ -1,11 +1,11 @@
-#include "frm_mnemonico.h"
 #include "app/app_object.h"
+#include "frm_mnemonico.h"
 #include "testing/harness.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTest>
 #include <QLineEdit>
+#include <QTest>
 
 rt::Project programProject();
 
@@ -85,12 +85,11 @@ private slots:
         const Row table[] = {
             {'e', "Nom&e do Cliente", "txt_nomecliente", ""}, {'d', "En&dereço", "txt_nomecliente", ""},
             {'m', "Valor da Co&mpra", "txt_nomecliente", ""}, {'p', "Data da Com&pra", "txt_nomecliente", ""},
-            {'t', "A Vis&ta", "opt_avista", "opt_avista"},     {'z', "A Pra&zo", "opt_aprazo", "opt_aprazo"},
+            {'t', "A Vis&ta", "opt_avista", "opt_avista"},    {'z', "A Pra&zo", "opt_aprazo", "opt_aprazo"},
         };
         for (const Row& r : table)
             for (const QString& from : places)
-                QTest::addRow("Alt+%c (%s) from %s", QChar(r.letter).toUpper().toLatin1(), r.caption,
-                              qPrintable(from))
+                QTest::addRow("Alt+%c (%s) from %s", QChar(r.letter).toUpper().toLatin1(), r.caption, qPrintable(from))
                     << QChar(r.letter) << from << QString::fromLatin1(r.focused) << QString::fromLatin1(r.chosen);
     }
     void accessKeys()

@@ -26,15 +26,24 @@ using rt::testing::Harness;
 inline QByteArray gifPicture(int width, int height)
 {
     QByteArray out("GIF89a");
-    auto word = [&](int v) { out += char(v & 0xff); out += char((v >> 8) & 0xff); };
+    auto word = [&](int v) {
+        out += char(v & 0xff);
+        out += char((v >> 8) & 0xff);
+    };
     word(width);
     word(height);
     out += char(0x81); // a global palette of 4 entries
     out += char(0);
     out += char(0);
-    out += QByteArray::fromHex("ff0000" "0000ff" "00ff00" "ffffff");
+    out += QByteArray::fromHex("ff0000"
+                               "0000ff"
+                               "00ff00"
+                               "ffffff");
     out += ',';
-    word(0); word(0); word(width); word(height);
+    word(0);
+    word(0);
+    word(width);
+    word(height);
     out += char(0);
     out += char(2); // minimum code size
     QByteArray data;
@@ -127,8 +136,8 @@ inline void chooseFromWindowList(Harness& h, FrmPai& pai, int entry)
     h.chooseMenu(pai, {"&Janela"});
     QMenu* menu = pai.mnu_janela.subMenu();
     const QList<QAction*> actions = menu->actions();
-    const qsizetype first = actions.indexOf(*std::find_if(actions.begin(), actions.end(),
-                                                         [](QAction* a) { return a->isSeparator(); })) + 1;
+    const qsizetype first =
+        actions.indexOf(*std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); })) + 1;
     h.click(menu, menu->actionGeometry(actions[first + entry]).center());
 }
 

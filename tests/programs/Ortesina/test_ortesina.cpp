@@ -57,7 +57,7 @@ class TestOrtesina : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithExecutarClosed()
@@ -100,6 +100,7 @@ class TestOrtesina : public QObject
         QCOMPARE(labels(f), QStringList(4, QString()));
     }
 
+    // clang-format off
     void fourFormatsOfTheDate_data()
     {
         QTest::addColumn<QString>("locale");
@@ -135,6 +136,7 @@ class TestOrtesina : public QObject
             << "en_US"
             << "25/12/2006" << QStringList{"25/12/2006", "25/12/2006", "25/12/2006", "25/12/2006"};
     }
+    // clang-format on
 
     void fourFormatsOfTheDate()
     {

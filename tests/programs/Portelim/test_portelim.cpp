@@ -5,11 +5,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QFile>
-#include <QJsonArray>
 
 rt::Project programProject();
 
@@ -134,6 +134,7 @@ private slots:
         QVERIFY(!f.txt_senha.Tag().contains(u"94"_qs));
     }
 
+    // clang-format off
     void theCheck_data()
     {
         QTest::addColumn<QString>("user");
@@ -153,6 +154,7 @@ private slots:
         QTest::newRow("empty boxes") << u""_qs << u""_qs << false;
         QTest::newRow("only the user") << u"Ferzo"_qs << u""_qs << false;
     }
+    // clang-format on
     // A greeting ends the program after OK; a refusal answered No ends it too. Either way both
     // boxes are empty when it ends.
     void theCheck()
@@ -237,6 +239,7 @@ private slots:
 
     // Only the settings decide: a description with another user and another hash accepts
     // that pair and no longer the default one.
+    // clang-format off
     void anotherSettingDecides_data()
     {
         QTest::addColumn<QString>("user");
@@ -247,6 +250,7 @@ private slots:
         QTest::newRow("the new user, the old password") << u"Maria"_qs << u"94"_qs << false;
         QTest::newRow("the hash itself typed") << u"Maria"_qs << segredoHash << false;
     }
+    // clang-format on
     void anotherSettingDecides()
     {
         QFETCH(QString, user);

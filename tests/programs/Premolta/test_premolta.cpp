@@ -1,5 +1,5 @@
-#include "frm_crivelta.h"
 #include "app/app_object.h"
+#include "frm_crivelta.h"
 #include "testing/harness.h"
 
 #include <QApplication>
@@ -32,7 +32,10 @@ QString describe(const Colours& c)
 }
 
 // A colour value (&H00BBGGRR&) as the screen shows it.
-QColor screenColour(quint32 value) { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
+QColor screenColour(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
 
 // The pixels: a corner of the window, and a point of the label behind its text.
 void checkScreen(FrmCrivelta& f, const Colours& expected)
@@ -122,8 +125,8 @@ private slots:
         QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true;
         QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << true;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::newRow("Shift+keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ShiftModifier)
-                                            << true;
+        QTest::newRow("Shift+keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ShiftModifier) << true;
         QTest::newRow("Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier) << false;
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
         QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;

@@ -1,5 +1,5 @@
-#include "frm_editor.h"
 #include "forms/units.h"
+#include "frm_editor.h"
 #include "testing/harness.h"
 
 #include <QAbstractItemView>
@@ -205,11 +205,10 @@ private slots:
             s.face = u"Verdana"_qs;
             s.bold = true;
         });
-        row("the last size and face count", {u"size 5"_qs, u"face 3"_qs, u"size 1"_qs, u"face 0"_qs},
-            [](Style& s) {
-                s.size = 10;
-                s.face = u"Arial"_qs;
-            });
+        row("the last size and face count", {u"size 5"_qs, u"face 3"_qs, u"size 1"_qs, u"face 0"_qs}, [](Style& s) {
+            s.size = 10;
+            s.face = u"Arial"_qs;
+        });
         row("colours and style mixed", {u"fundo 4"_qs, u"I"_qs, u"letra 1"_qs, u"size 2"_qs, u"fundo 0"_qs},
             [](Style& s) {
                 s.back = 0x00000000;

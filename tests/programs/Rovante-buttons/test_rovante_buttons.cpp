@@ -37,6 +37,7 @@ private slots:
     }
 
     // Which key clicks which button follows the default and cancel rules; the focus stays put.
+    // clang-format off
     void whatEachKeyPrints_data()
     {
         QTest::addColumn<QString>("focus");
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("Space on Aperte Esc") << "cmd_cancelar" << "Space" << escLine;
         QTest::newRow("a letter") << "cmd_ok" << "a" << QString();
     }
+    // clang-format on
     void whatEachKeyPrints()
     {
         QFETCH(QString, focus);

@@ -58,14 +58,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Enter, Esc, Enter") << QStringList{"Enter", "Esc", "Enter"}
-                                           << QStringList{enterLine, escLine, enterLine};
+        QTest::newRow("Enter, Esc, Enter")
+            << QStringList{"Enter", "Esc", "Enter"} << QStringList{enterLine, escLine, enterLine};
         QTest::newRow("Esc twice") << QStringList{"Esc", "Esc"} << QStringList{escLine, escLine};
         QTest::newRow("the keypad's Enter") << QStringList{"keypad Enter"} << QStringList{enterLine};
         QTest::newRow("Shift with Enter") << QStringList{"Shift+Enter"} << QStringList{enterLine};
         QTest::newRow("letters, digits, signs") << QStringList{"a", "Z", "5", "!", "ç"} << QStringList{};
-        QTest::newRow("keys that type no character")
-            << QStringList{"Space", "Backspace", "Tab", "F1"} << QStringList{};
+        QTest::newRow("keys that type no character") << QStringList{"Space", "Backspace", "Tab", "F1"} << QStringList{};
         QTest::newRow("a letter between") << QStringList{"Esc", "x", "Enter"} << QStringList{escLine, enterLine};
     }
     void eachEnterAndEscPrintsItsLine()

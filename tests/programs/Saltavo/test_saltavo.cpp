@@ -1,5 +1,5 @@
-#include "frm_saltavo.h"
 #include "app/app_object.h"
+#include "frm_saltavo.h"
 #include "testing/harness.h"
 
 #include <QKeyEvent>
@@ -32,8 +32,8 @@ std::vector<rt::TextBox*> boxes(FrmSaltavo& f)
     return {&f.txt_nomecliente, &f.txt_endereco, &f.txt_valorcompra, &f.txt_datacomppra};
 }
 
-const QStringList cycle{u"txt_endereco"_qs, u"txt_valorcompra"_qs, u"txt_datacomppra"_qs, u"opt_aprazo"_qs,
-                        u"cmd_fechar"_qs,   u"txt_nomecliente"_qs};
+const QStringList cycle{u"txt_endereco"_qs, u"txt_valorcompra"_qs, u"txt_datacomppra"_qs,
+                        u"opt_aprazo"_qs,   u"cmd_fechar"_qs,      u"txt_nomecliente"_qs};
 } // namespace
 
 class TestSaltavo : public QObject

@@ -10,14 +10,13 @@ namespace {
 // The five result labels, top to bottom.
 QStringList results(FrmSorvanti& f)
 {
-    return {f.lbl_abs.Caption(), f.lbl_fix.Caption(), f.lbl_int.Caption(), f.lbl_sgn.Caption(),
-            f.lbl_sqr.Caption()};
+    return {f.lbl_abs.Caption(), f.lbl_fix.Caption(), f.lbl_int.Caption(), f.lbl_sgn.Caption(), f.lbl_sqr.Caption()};
 }
 
 QStringList rows(const QStringList& values)
 {
-    static const QStringList prefixes{u"Função ABS: "_qs, u"Função FIX: "_qs, u"Função INT: "_qs,
-                                      u"Função SGN: "_qs, u"Função SQR: "_qs};
+    static const QStringList prefixes{u"Função ABS: "_qs, u"Função FIX: "_qs, u"Função INT: "_qs, u"Função SGN: "_qs,
+                                      u"Função SQR: "_qs};
     QStringList out;
     for (int i = 0; i < values.size(); ++i)
         out << prefixes[i] + values[i];
@@ -40,7 +39,7 @@ class TestSorvanti : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensEmptyWithTheFocusInTheBox()
@@ -58,6 +57,7 @@ class TestSorvanti : public QObject
         QCOMPARE(h.focusControl(), &f.txt_digitenumero);
     }
 
+    // clang-format off
     void fiveFunctionsOfTheNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -81,6 +81,7 @@ class TestSorvanti : public QObject
         QTest::newRow("en 2.5") << "en_US"
                                 << "2.5" << QStringList{"2.5", "2", "2", "1", "1.58113883008419"};
     }
+    // clang-format on
 
     void fiveFunctionsOfTheNumber()
     {
@@ -101,6 +102,7 @@ class TestSorvanti : public QObject
 
     // A failing row shows the error box; the rows it did not reach keep what the last click
     // showed, and the window goes on.
+    // clang-format off
     void failuresShowTheErrorBoxAndTheWindowGoesOn_data()
     {
         QTest::addColumn<QString>("locale");
@@ -133,6 +135,7 @@ class TestSorvanti : public QObject
         QTest::newRow("en a Brazilian comma") << "en_US"
                                               << "2,5" << 13 << mismatch << untouched;
     }
+    // clang-format on
 
     void failuresShowTheErrorBoxAndTheWindowGoesOn()
     {

@@ -64,6 +64,7 @@ private slots:
     }
 
     // The typed date against today (30/11/2006 by the runtime's clock), in the regional order.
+    // clang-format off
     void theDateAgainstToday_data()
     {
         QTest::addColumn<QString>("locale");
@@ -82,6 +83,7 @@ private slots:
         QTest::newRow("en_US today") << "en_US" << "11302006" << equal << true;
         QTest::newRow("en_US tomorrow") << "en_US" << "12012006" << after << false;
     }
+    // clang-format on
     void theDateAgainstToday()
     {
         QFETCH(QString, locale);
@@ -137,6 +139,7 @@ private slots:
 
     // An entry that is no date: the runtime's error box; the answer label and the entry keep
     // what they held, and the window goes on.
+    // clang-format off
     void anEntryThatIsNoDate_data()
     {
         QTest::addColumn<QString>("locale");
@@ -157,6 +160,7 @@ private slots:
         QTest::newRow("before the year 100") << "pt_BR" << "01010099" << "01/01/0099" << 6
                                              << u"Estouro de capacidade"_qs;
     }
+    // clang-format on
     void anEntryThatIsNoDate()
     {
         QFETCH(QString, locale);

@@ -331,8 +331,7 @@ private slots:
         QTest::newRow("button, then out of the window") << QStringList{u"button"_qs, u"outside"_qs} << true;
         QTest::newRow("button, form, button") << QStringList{u"button"_qs, u"form"_qs, u"button"_qs} << true;
         QTest::newRow("over the menu bar") << QStringList{u"button"_qs, u"menu bar"_qs} << true;
-        QTest::newRow("pressed on the button, dragged out")
-            << QStringList{u"press"_qs, u"drag to form"_qs} << true;
+        QTest::newRow("pressed on the button, dragged out") << QStringList{u"press"_qs, u"drag to form"_qs} << true;
     }
 
     void theHoverDescriptions()

@@ -1,5 +1,5 @@
-#include "frm_desenhos.h"
 #include "forms/units.h"
+#include "frm_desenhos.h"
 #include "testing/harness.h"
 
 #include <QImage>
@@ -24,7 +24,8 @@ bool drawn(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
     return std::abs(c.red() - outline.red()) + std::abs(c.green() - outline.green()) +
-               std::abs(c.blue() - outline.blue()) < 64;
+               std::abs(c.blue() - outline.blue()) <
+           64;
 }
 
 // How many pixels of the outline a row crosses from a column on, up to the first gap.
@@ -46,8 +47,8 @@ QString figureIn(const QImage& image)
     if (image.pixelColor(w / 2, h / 2) != navy)
         return u"filled"_qs;
     const bool boxCorner = drawn(image, 1, 1) && drawn(image, w - 2, h - 2);
-    const bool boxEdges = drawn(image, w / 2, 1) && drawn(image, w / 2, h - 2) && drawn(image, 1, h / 2) &&
-                          drawn(image, w - 2, h / 2);
+    const bool boxEdges =
+        drawn(image, w / 2, 1) && drawn(image, w / 2, h - 2) && drawn(image, 1, h / 2) && drawn(image, w - 2, h / 2);
     const bool squareCorners = drawn(image, left + 1, top + 1) && drawn(image, left + side - 2, top + side - 2);
     const bool squareEdges = drawn(image, w / 2, top + 1) && drawn(image, w / 2, top + side - 2) &&
                              drawn(image, left + 1, h / 2) && drawn(image, left + side - 2, h / 2);

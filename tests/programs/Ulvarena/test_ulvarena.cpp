@@ -201,8 +201,8 @@ private slots:
         h.type(u"Ana"_qs);
         h.click(f.opt_feminino);
         h.click(f.txt_nome);
-        const std::vector<rt::Control*> withExams{&f.cmd_ok,     &f.cmd_cancelar, &f.chk_gravidez, &f.chk_sangue,
-                                                  &f.chk_raiox, &f.opt_feminino,  &f.txt_nome};
+        const std::vector<rt::Control*> withExams{&f.cmd_ok,    &f.cmd_cancelar, &f.chk_gravidez, &f.chk_sangue,
+                                                  &f.chk_raiox, &f.opt_feminino, &f.txt_nome};
         for (rt::Control* c : withExams) {
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl(), c);

@@ -32,7 +32,7 @@ class TestVespaldo : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() { rt::RegionalSettings::set(QStringLiteral("pt_BR")); }
 
     void opensWithOnlyThePurchaseDateOpen()
@@ -70,6 +70,7 @@ class TestVespaldo : public QObject
         }
     }
 
+    // clang-format off
     void thePaymentDate_data()
     {
         QTest::addColumn<QString>("locale");
@@ -137,6 +138,7 @@ class TestVespaldo : public QObject
                                        << "1.5"
                                        << "12/1/2006 12:00:00 PM";
     }
+    // clang-format on
 
     void thePaymentDate()
     {
@@ -172,6 +174,7 @@ class TestVespaldo : public QObject
     }
 
     // A failing conversion: the error box, the label as the last click left it, the window on.
+    // clang-format off
     void failuresShowTheErrorBox_data()
     {
         QTest::addColumn<QString>("locale");
@@ -214,6 +217,7 @@ class TestVespaldo : public QObject
                                               << "12/31/9999"
                                               << "1" << 6 << overflow;
     }
+    // clang-format on
 
     void failuresShowTheErrorBox()
     {

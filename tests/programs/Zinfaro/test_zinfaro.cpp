@@ -1,5 +1,5 @@
-#include "frm_zinfaro.h"
 #include "forms/units.h"
+#include "frm_zinfaro.h"
 #include "testing/harness.h"
 
 #include <QAbstractItemView>

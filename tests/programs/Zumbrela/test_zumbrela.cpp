@@ -154,9 +154,9 @@ private slots:
     void copyCutAndPasteAgainstSelections_data()
     {
         QTest::addColumn<int>("buffers");
-        QTest::addColumn<QString>("source");      // typed into the source
-        QTest::addColumn<int>("sourceSelected");  // its last characters selected
-        QTest::addColumn<QString>("buffer");      // typed into buffer 1
+        QTest::addColumn<QString>("source");     // typed into the source
+        QTest::addColumn<int>("sourceSelected"); // its last characters selected
+        QTest::addColumn<QString>("buffer");     // typed into buffer 1
         QTest::addColumn<int>("bufferSelected");
         QTest::addColumn<QStringList>("choices"); // "Editar" items, in order
         QTest::addColumn<QString>("sourceAfter");
@@ -165,8 +165,8 @@ private slots:
 
         QTest::newRow("copy") << 1 << u"abc def"_qs << 3 << QString() << 0 << QStringList{u"Copiar # 1"_qs}
                               << u"abc def"_qs << 0 << QStringList{u"def"_qs};
-        QTest::newRow("cut") << 1 << u"abc def"_qs << 3 << QString() << 0 << QStringList{u"Cortar # 1"_qs}
-                             << u"abc "_qs << 0 << QStringList{u"def"_qs};
+        QTest::newRow("cut") << 1 << u"abc def"_qs << 3 << QString() << 0 << QStringList{u"Cortar # 1"_qs} << u"abc "_qs
+                             << 0 << QStringList{u"def"_qs};
         QTest::newRow("cut twice: the second has nothing selected")
             << 1 << u"abc def"_qs << 3 << QString() << 0 << QStringList{u"Cortar # 1"_qs, u"Cortar # 1"_qs}
             << u"abc "_qs << 0 << QStringList{u"def"_qs};

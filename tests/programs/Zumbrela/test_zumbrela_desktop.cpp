@@ -22,6 +22,7 @@ private slots:
 
     // Typed text, then keys with nothing selected, as a user tries them before ever copying
     // anything: with nothing on the clipboard they change nothing and the program goes on.
+    // clang-format off
     void theSourceTakesItsKeysWithNothingCopied_data()
     {
         QTest::addColumn<QList<QKeyCombination>>("keys");
@@ -36,6 +37,7 @@ private slots:
         QTest::newRow("Shift+Insert") << QList{QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)} << QString() << "abc";
         QTest::newRow("Ctrl+V of another program's text") << QList{paste} << "de" << "abcde";
     }
+    // clang-format on
     void theSourceTakesItsKeysWithNothingCopied()
     {
         QFETCH(QList<QKeyCombination>, keys);

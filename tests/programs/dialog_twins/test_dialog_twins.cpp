@@ -1,15 +1,15 @@
 // Pandrilo and Velquino: one form, one body of tests, built once for each (see twin.h in their folders).
-#include "twin.h"
 #include "testing/harness.h"
+#include "twin.h"
 
 #include <QAbstractItemView>
-#include <QFileSystemModel>
 #include <QAbstractSpinBox>
-#include <QCompleter>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -38,7 +38,8 @@ const Twin twins[] = {
     // No texts saved with the dialog control: the dialogs' own titles and filter; font size 8.
     {u"Velquino"_qs, u"Abrir"_qs, u"Salvar como"_qs, QString(), {u"Todos os arquivos (*)"_qs}, 8, QString()},
 };
-const Twin& twin = *std::find_if(std::begin(twins), std::end(twins), [](const Twin& t) { return t.caption == twinName; });
+const Twin& twin =
+    *std::find_if(std::begin(twins), std::end(twins), [](const Twin& t) { return t.caption == twinName; });
 
 const quint32 navy = 0x00800000, lightBlue = 0x00FF8080;
 
@@ -126,7 +127,6 @@ std::function<void(QDialog&)> fileDialog(FileDialogSeen& seen, const QString& ty
                 QTest::keyClick(nameField, Qt::Key_Return);
                 Harness::processEvents();
             }
-
         }
     };
 }
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!f.lbl_teste.FontItalic());
         QCOMPARE(h.focusControl(), &f.cmd_corletra);
         for (rt::Control* c : std::vector<rt::Control*>{&f.cmd_fonteletra, &f.opt_salvar, &f.cmd_imprimir, &f.cmd_abrir,
-                                                         &f.cmd_corletra}) {
+                                                        &f.cmd_corletra}) {
             h.key(Qt::Key_Tab);
             QCOMPARE(h.focusControl(), c);
         }
@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(f.lbl_teste.FontSize(), float(twin.startingFontSize));
         QVERIFY(!f.lbl_teste.FontBold());
         QVERIFY(!f.lbl_teste.FontItalic());
-        QCOMPARE(f.lbl_teste.FontName(), f.cdi_dialogo.FontName() == u"Sans Serif"_qs ? u"FreeSans"_qs
-                                                                                     : f.cdi_dialogo.FontName());
+        QCOMPARE(f.lbl_teste.FontName(),
+                 f.cdi_dialogo.FontName() == u"Sans Serif"_qs ? u"FreeSans"_qs : f.cdi_dialogo.FontName());
         QVERIFY(f.lbl_teste.FontName() != u"Liberation Mono"_qs);
         QVERIFY(!h.ended());
     }

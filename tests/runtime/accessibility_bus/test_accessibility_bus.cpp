@@ -89,6 +89,7 @@ private slots:
     // Every way the text of a password field changes, by the user or by code: typed, erased
     // with Backspace and Delete, a selection typed over, set and emptied by code; and every way
     // a screen reader reads it.
+    // clang-format off
     void aPasswordFieldSendsItsMaskAlone_data()
     {
         QTest::addColumn<QString>("field");
@@ -96,6 +97,7 @@ private slots:
         QTest::newRow("described") << u"txt_senha"_qs << QString();
         QTest::newRow("set by code") << u"txt_codigo"_qs << u"#"_qs;
     }
+    // clang-format on
     void aPasswordFieldSendsItsMaskAlone()
     {
         QFETCH(QString, field);
@@ -158,6 +160,7 @@ private slots:
     // The text part of an editable combo box takes the focus and the keys: a screen reader
     // names it by the combo's name, its label's or, with none, the combo's own (its text, which
     // it follows as the user types).
+    // clang-format off
     void aComboTextPartCarriesItsComboName_data()
     {
         QTest::addColumn<QString>("combo");
@@ -165,6 +168,7 @@ private slots:
         QTest::newRow("labelled") << u"cbo_cor"_qs << u"Cor:"_qs;
         QTest::newRow("no label") << u"cbo_livre"_qs << QString();
     }
+    // clang-format on
     void aComboTextPartCarriesItsComboName()
     {
         QFETCH(QString, combo);
@@ -175,9 +179,7 @@ private slots:
         const Event comboAt = ear->objectOf(c.combo());
         const Event textAt = ear->objectOf(edit);
         QVERIFY(focusByClick(h, c.combo()));
-        auto want = [&] {
-            return label.isEmpty() ? ear->accessibleProperty(comboAt, u"Name"_qs).toString() : label;
-        };
+        auto want = [&] { return label.isEmpty() ? ear->accessibleProperty(comboAt, u"Name"_qs).toString() : label; };
         QVERIFY(!want().isEmpty());
         QCOMPARE(ear->accessibleProperty(textAt, u"Name"_qs).toString(), want());
         // The keys reach the program once the screen reader has seen them.

@@ -162,11 +162,21 @@ private slots:
         QTest::addColumn<QString>("drawn");
         const QString sans = u"FreeSans"_qs, arial = u"Liberation Sans"_qs, serif = u"Liberation Serif"_qs,
                       mono = u"Liberation Mono"_qs;
-        const std::pair<const char*, QString> rows[] = {
-            {"Sans Serif", sans}, {"MS Sans Serif", sans}, {"  ms sans serif ", sans}, {"Tahoma", sans},
-            {"Verdana", sans}, {"Arial", arial}, {"Helvetica", arial}, {"Arial Rounded MT Bold", u"Comfortaa"_qs},
-            {"Times New Roman", serif}, {"Times", serif}, {"Serif", serif}, {"Courier New", mono},
-            {"Courier", mono}, {"FreeSerif", u"FreeSerif"_qs}, {"Nenhuma Fonte Assim", sans}};
+        const std::pair<const char*, QString> rows[] = {{"Sans Serif", sans},
+                                                        {"MS Sans Serif", sans},
+                                                        {"  ms sans serif ", sans},
+                                                        {"Tahoma", sans},
+                                                        {"Verdana", sans},
+                                                        {"Arial", arial},
+                                                        {"Helvetica", arial},
+                                                        {"Arial Rounded MT Bold", u"Comfortaa"_qs},
+                                                        {"Times New Roman", serif},
+                                                        {"Times", serif},
+                                                        {"Serif", serif},
+                                                        {"Courier New", mono},
+                                                        {"Courier", mono},
+                                                        {"FreeSerif", u"FreeSerif"_qs},
+                                                        {"Nenhuma Fonte Assim", sans}};
         for (const auto& [face, drawn] : rows)
             QTest::newRow(face) << QString::fromLatin1(face) << drawn;
     }
@@ -372,7 +382,8 @@ private slots:
                     leftmost = std::min(leftmost, x);
                 }
         QVERIFY(lowest >= 0);
-        QVERIFY2(lowest < image.height() / 2, qPrintable(u"ink down to row %1 of %2"_qs.arg(lowest).arg(image.height())));
+        QVERIFY2(lowest < image.height() / 2,
+                 qPrintable(u"ink down to row %1 of %2"_qs.arg(lowest).arg(image.height())));
         QVERIFY2(leftmost < 4, qPrintable(u"ink from column %1"_qs.arg(leftmost)));
     }
 
@@ -425,8 +436,7 @@ private slots:
         else if (auto* b = dynamic_cast<rt::ComboBox*>(&c)) {
             b->setBackColor(colour);
             w = static_cast<QComboBox*>(b->widget())->lineEdit(); // beside its arrow
-        }
-        else if (auto* l = dynamic_cast<rt::ListBox*>(&c))
+        } else if (auto* l = dynamic_cast<rt::ListBox*>(&c))
             l->setBackColor(colour);
         else if (auto* m = dynamic_cast<rt::MaskedEdit*>(&c))
             m->setBackColor(colour);
@@ -654,9 +664,9 @@ private slots:
                               << QList<QPoint>{{1, 1}, {198, 98}, {100, 50}} << u"Oval"_qs;
         QTest::newRow("circle") << 3 << QList<QPoint>{{51, 50}, {148, 50}, {100, 1}, {100, 98}}
                                 << QList<QPoint>{{52, 2}, {1, 50}, {100, 50}} << u"Círculo"_qs;
-        QTest::newRow("rounded rectangle") << 4 << QList<QPoint>{{0, 50}, {199, 50}, {100, 0}}
-                                           << QList<QPoint>{{0, 0}, {199, 99}, {100, 50}}
-                                           << u"Retângulo arredondado"_qs;
+        QTest::newRow("rounded rectangle")
+            << 4 << QList<QPoint>{{0, 50}, {199, 50}, {100, 0}} << QList<QPoint>{{0, 0}, {199, 99}, {100, 50}}
+            << u"Retângulo arredondado"_qs;
         QTest::newRow("rounded square") << 5 << QList<QPoint>{{50, 50}, {149, 50}, {100, 0}}
                                         << QList<QPoint>{{50, 0}, {0, 50}, {100, 50}} << u"Quadrado arredondado"_qs;
     }
@@ -734,7 +744,9 @@ private slots:
             number = e.Number();
         }
         QCOMPARE(number, refused ? 380 : 0);
-        const auto expect = [&](const QString& p, int now, int was) { QCOMPARE(now, !refused && property == p ? value : was); };
+        const auto expect = [&](const QString& p, int now, int was) {
+            QCOMPARE(now, !refused && property == p ? value : was);
+        };
         expect(u"Shape"_qs, s.Shape(), 3);
         expect(u"BorderWidth"_qs, s.BorderWidth(), 2);
         expect(u"BorderStyle"_qs, s.BorderStyle(), 1);
@@ -878,8 +890,11 @@ private slots:
                 n += filled(x, y);
             fullColumns += n == inside.height();
         }
-        const QString figures = u"rows %1, columns %2, rising %3, falling %4 of %5"_qs.arg(fullRows).arg(fullColumns)
-                                    .arg(rising).arg(falling).arg(any);
+        const QString figures = u"rows %1, columns %2, rising %3, falling %4 of %5"_qs.arg(fullRows)
+                                    .arg(fullColumns)
+                                    .arg(rising)
+                                    .arg(falling)
+                                    .arg(any);
         QVERIFY2(any > 0 && any < inside.width() * inside.height() / 2, qPrintable(figures));
         QVERIFY2((fullRows > 0) == rows && (fullColumns > 0) == columns, qPrintable(figures));
         const int slanted = (rising > any / 3 ? 1 : 0) + (falling > any / 3 ? 2 : 0);

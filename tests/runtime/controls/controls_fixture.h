@@ -19,8 +19,8 @@
 #include <QDateTime>
 #include <QStringList>
 
-using rt::testing::Harness;
 using rt::testing::errorOf;
+using rt::testing::Harness;
 
 // A form with one or more of every kind; its handlers write what they saw into a log.
 class FrmCampos : public rt::Form

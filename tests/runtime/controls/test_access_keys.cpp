@@ -6,6 +6,7 @@ class TestAccessKeys : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void accessKeys_data()
     {
         QTest::addColumn<QChar>("letter");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("a label's key passes over what takes no focus")
             << QChar(u'n') << "opt_cor(0)" << "" << "disabled txt_nome txt_curto";
     }
+    // clang-format on
     void accessKeys()
     {
         QFETCH(QChar, letter);

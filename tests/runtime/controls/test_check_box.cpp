@@ -10,6 +10,7 @@ class TestCheckBox : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void checkBoxClicks_data()
     {
         QTest::addColumn<QString>("box");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("graphical, mouse") << "chk_negrito" << "mouse,mouse" << QStringList{"chk_negrito.Click 1", "chk_negrito.Click 0"};
         QTest::newRow("graphical, space") << "chk_negrito" << "space" << QStringList{"chk_negrito.Click 1"};
     }
+    // clang-format on
     void checkBoxClicks()
     {
         QFETCH(QString, box);

@@ -1,8 +1,8 @@
 // Click from the mouse, on every kind that raises it.
-#include "controls_fixture.h"
 #include "controls/image.h"
 #include "controls/masked_edit.h"
 #include "controls/picture_box.h"
+#include "controls_fixture.h"
 
 // The form of every placed kind, its pictures, label and frame logging their clicks.
 class FrmCliques : public rt::Form
@@ -13,8 +13,7 @@ public:
         on(control<rt::Label>(u"obj_label"_qs), rt::event::Click, &FrmCliques::obj_label_Click);
         on(control<rt::Frame>(u"obj_frame"_qs), rt::event::Click, &FrmCliques::obj_frame_Click);
         on(control<rt::Image>(u"obj_image"_qs), rt::event::Click, &FrmCliques::obj_image_Click);
-        on(control<rt::PictureBox>(u"obj_picturebox"_qs), rt::event::Click,
-           &FrmCliques::obj_picturebox_Click);
+        on(control<rt::PictureBox>(u"obj_picturebox"_qs), rt::event::Click, &FrmCliques::obj_picturebox_Click);
         on(control<rt::TextBox>(u"obj_textbox"_qs), rt::event::Click, &FrmCliques::obj_textbox_Click);
         on(control<rt::MaskedEdit>(u"obj_maskededit"_qs), rt::event::Click, &FrmCliques::obj_maskededit_Click);
     }

@@ -86,6 +86,7 @@ private slots:
     // The X server's clipboard and primary selection, empty (no client holds them) or held by
     // another program, through every key and click that copies, cuts or pastes, with nothing
     // selected in the box: nothing ends the program, and what goes in goes in as the box takes it.
+    // clang-format off
     void everyBoxTakesTheClipboard_data()
     {
         QTest::addColumn<QString>("box");
@@ -124,6 +125,7 @@ private slots:
         QTest::newRow("msk_data, middle click, past the last position")
             << u"msk_data"_qs << u"25122006"_qs << Action::MiddleClick << nobody << u"99"_qs << u"25/12/2006"_qs;
     }
+    // clang-format on
     void everyBoxTakesTheClipboard()
     {
         QFETCH(QString, box);

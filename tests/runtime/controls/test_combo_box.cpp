@@ -122,7 +122,8 @@ private slots:
             QVERIFY(combo->view()->isVisible());
             QCOMPARE(combo->view()->font().pointSizeF(), double(points));
             QCOMPARE(combo->view()->font().family(), combo->font().family());
-            QVERIFY(combo->view()->visualRect(combo->model()->index(0, 0)).height() >= QFontMetrics(combo->font()).height());
+            QVERIFY(combo->view()->visualRect(combo->model()->index(0, 0)).height() >=
+                    QFontMetrics(combo->font()).height());
             h.key(Qt::Key_Escape);
             QVERIFY(!combo->view()->isVisible());
         }

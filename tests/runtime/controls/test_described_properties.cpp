@@ -1,5 +1,4 @@
 // What a description sets reaches every kind of control.
-#include "controls_fixture.h"
 #include "controls/dir_list_box.h"
 #include "controls/file_list_box.h"
 #include "controls/image.h"
@@ -7,6 +6,7 @@
 #include "controls/menu.h"
 #include "controls/shape.h"
 #include "controls/timer.h"
+#include "controls_fixture.h"
 #include "forms/form_description.h"
 #include "forms/units.h"
 
@@ -73,7 +73,8 @@ private slots:
 
         auto& lista = f.control<rt::ListBox>(u"lst_ordenada"_qs);
         QVERIFY(lista.Sorted());
-        QCOMPARE((QStringList{lista.List(0), lista.List(1), lista.List(2)}), (QStringList{u"Angico"_qs, u"braúna"_qs, u"cedro"_qs}));
+        QCOMPARE((QStringList{lista.List(0), lista.List(1), lista.List(2)}),
+                 (QStringList{u"Angico"_qs, u"braúna"_qs, u"cedro"_qs}));
         QCOMPARE(lista.list()->item(0)->text(), u"Angico"_qs);
         QCOMPARE(lista.BackColor(), 0x00C0FFFFu);
         {
@@ -100,7 +101,8 @@ private slots:
         QVERIFY(!mascara.lineEdit()->hasFrame());
 
         auto& colorida = f.control<rt::Frame>(u"fra_colorida"_qs);
-        QCOMPARE((QList<quint32>{colorida.ForeColor(), colorida.BackColor()}), (QList<quint32>{0x000000FF, 0x00C0FFC0}));
+        QCOMPARE((QList<quint32>{colorida.ForeColor(), colorida.BackColor()}),
+                 (QList<quint32>{0x000000FF, 0x00C0FFC0}));
         {
             // A light green inside, its caption drawn in red.
             QWidget* w = colorida.widget();
@@ -158,9 +160,9 @@ private slots:
     void everyKindTakesItsPlaceAndCommonSettings_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* kind : {"Label", "CommandButton", "TextBox", "OptionButton", "CheckBox", "Frame", "ListBox",
-                                 "ComboBox", "MaskedEdit", "Shape", "Image", "PictureBox", "DriveListBox",
-                                 "DirListBox", "FileListBox"})
+        for (const char* kind :
+             {"Label", "CommandButton", "TextBox", "OptionButton", "CheckBox", "Frame", "ListBox", "ComboBox",
+              "MaskedEdit", "Shape", "Image", "PictureBox", "DriveListBox", "DirListBox", "FileListBox"})
             QTest::newRow(kind) << u"obj_"_qs + QString::fromLatin1(kind).toLower();
     }
     void everyKindTakesItsPlaceAndCommonSettings()
@@ -180,7 +182,8 @@ private slots:
             // A file list shows whole rows only: its height is cut to the last whole one.
             QCOMPARE(w->geometry().topLeft(), place.topLeft());
             QCOMPARE(w->width(), place.width());
-            QVERIFY(w->height() <= place.height() && w->height() > place.height() - QFontMetrics(w->font()).height() - 4);
+            QVERIFY(w->height() <= place.height() &&
+                    w->height() > place.height() - QFontMetrics(w->font()).height() - 4);
         } else {
             QCOMPARE(w->geometry(), place);
         }

@@ -12,8 +12,8 @@ private slots:
     {
         Harness h(fixture(), noon);
         // Labels, frames, the hidden and the disabled box are skipped; each option group is one stop.
-        const QStringList expected{"txt_curto", "opt_cor(0)", "opt_sim", "chk_lembrar", "chk_negrito", "lst_nomes",
-                                   "cbo_cidade", "cmd_ok", "cmd_sair", "txt_notas", "txt_nome"};
+        const QStringList expected{"txt_curto",  "opt_cor(0)", "opt_sim",  "chk_lembrar", "chk_negrito", "lst_nomes",
+                                   "cbo_cidade", "cmd_ok",     "cmd_sair", "txt_notas",   "txt_nome"};
         QCOMPARE(nameOf(h.focusControl()), QStringLiteral("txt_nome"));
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
@@ -169,7 +169,8 @@ private slots:
             else if (arg == u"opt_cor(1)")
                 h.click(f.opt_cor(1));
             else if (arg == u"lst_nomes")
-                h.click(f.lst_nomes.list()->viewport(), f.lst_nomes.list()->visualItemRect(f.lst_nomes.list()->item(1)).center());
+                h.click(f.lst_nomes.list()->viewport(),
+                        f.lst_nomes.list()->visualItemRect(f.lst_nomes.list()->item(1)).center());
             else
                 h.click(f.controlNamed(arg));
         };

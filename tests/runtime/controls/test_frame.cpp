@@ -33,7 +33,8 @@ private slots:
     {
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
-        QVERIFY(f.control<rt::Frame>(u"fra_moldura"_qs).widget()->geometry().intersects(f.txt_nome.widget()->geometry()));
+        QVERIFY(
+            f.control<rt::Frame>(u"fra_moldura"_qs).widget()->geometry().intersects(f.txt_nome.widget()->geometry()));
         focus(h, f.txt_curto);
         h.click(f.txt_nome);
         QCOMPARE(h.focusControl(), &f.txt_nome);

@@ -1,6 +1,6 @@
 // The codes KeyPress, KeyDown and KeyUp hand.
-#include "controls_fixture.h"
 #include "controls/key_codes.h"
+#include "controls_fixture.h"
 
 #include <QKeyEvent>
 
@@ -52,8 +52,8 @@ private slots:
         const int shift = Qt::ShiftModifier;
         QTest::newRow("Enter") << int(Qt::Key_Return) << none << 13 << 0 << 0;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13 << 0 << 0;
-        QTest::newRow("Ctrl+Shift+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << 13
-                                          << 3 << 3;
+        QTest::newRow("Ctrl+Shift+Enter")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << 13 << 3 << 3;
         QTest::newRow("digit 0") << int(Qt::Key_0) << none << 48 << 0 << 0;
         QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << 96 << 0 << 0;
         QTest::newRow("keypad 9") << int(Qt::Key_9) << keypad << 105 << 0 << 0;
@@ -67,22 +67,28 @@ private slots:
         QTest::newRow("keypad 5 without Num Lock") << int(Qt::Key_Clear) << keypad << 12 << 0 << 0;
         QTest::newRow("minus") << int(Qt::Key_Minus) << none << 189 << 0 << 0;
         // Each digit key shifted gives its sign, with the digit's code.
-        const Qt::Key shiftedDigits[] = {Qt::Key_ParenRight, Qt::Key_Exclam,    Qt::Key_At,          Qt::Key_NumberSign,
-                                         Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+        const Qt::Key shiftedDigits[] = {Qt::Key_ParenRight, Qt::Key_Exclam,   Qt::Key_At,          Qt::Key_NumberSign,
+                                         Qt::Key_Dollar,     Qt::Key_Percent,  Qt::Key_AsciiCircum, Qt::Key_Ampersand,
                                          Qt::Key_Asterisk,   Qt::Key_ParenLeft};
         for (int digit = 0; digit < 10; ++digit)
-            QTest::addRow("Shift+%d gives its sign", digit) << int(shiftedDigits[digit]) << shift << 48 + digit << 1 << 1;
+            QTest::addRow("Shift+%d gives its sign", digit)
+                << int(shiftedDigits[digit]) << shift << 48 + digit << 1 << 1;
         QTest::newRow("Shift+[ gives {") << int(Qt::Key_BraceLeft) << shift << 219 << 1 << 1;
         QTest::newRow("Shift+, gives <") << int(Qt::Key_Less) << shift << 188 << 1 << 1;
         QTest::newRow("Shift+= gives +") << int(Qt::Key_Plus) << shift << 187 << 1 << 1;
         QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << 65 << 1 << 1;
         // Every sign key, alone and shifted, gives its key's code.
-        const struct { const char* signs; Qt::Key plain, shifted; int code; } signKeys[] = {
-            {"; :", Qt::Key_Semicolon, Qt::Key_Colon, 186},     {"= +", Qt::Key_Equal, Qt::Key_Plus, 187},
-            {", <", Qt::Key_Comma, Qt::Key_Less, 188},          {"- _", Qt::Key_Minus, Qt::Key_Underscore, 189},
-            {". >", Qt::Key_Period, Qt::Key_Greater, 190},      {"/ ?", Qt::Key_Slash, Qt::Key_Question, 191},
+        const struct
+        {
+            const char* signs;
+            Qt::Key plain, shifted;
+            int code;
+        } signKeys[] = {
+            {"; :", Qt::Key_Semicolon, Qt::Key_Colon, 186},      {"= +", Qt::Key_Equal, Qt::Key_Plus, 187},
+            {", <", Qt::Key_Comma, Qt::Key_Less, 188},           {"- _", Qt::Key_Minus, Qt::Key_Underscore, 189},
+            {". >", Qt::Key_Period, Qt::Key_Greater, 190},       {"/ ?", Qt::Key_Slash, Qt::Key_Question, 191},
             {"` ~", Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, 192}, {"[ {", Qt::Key_BracketLeft, Qt::Key_BraceLeft, 219},
-            {"\\ |", Qt::Key_Backslash, Qt::Key_Bar, 220},     {"] }", Qt::Key_BracketRight, Qt::Key_BraceRight, 221},
+            {"\\ |", Qt::Key_Backslash, Qt::Key_Bar, 220},       {"] }", Qt::Key_BracketRight, Qt::Key_BraceRight, 221},
             {"' \"", Qt::Key_Apostrophe, Qt::Key_QuoteDbl, 222},
         };
         for (const auto& k : signKeys) {
@@ -90,14 +96,31 @@ private slots:
             QTest::addRow("sign key %s shifted", k.signs) << int(k.shifted) << shift << k.code << 1 << 1;
         }
         // The named keys, each with its code.
-        const struct { const char* name; Qt::Key key; int code; } namedKeys[] = {
-            {"Backspace", Qt::Key_Backspace, 8}, {"Caps Lock", Qt::Key_CapsLock, 20}, {"Esc", Qt::Key_Escape, 27},
-            {"Space", Qt::Key_Space, 32},        {"Page Up", Qt::Key_PageUp, 33},    {"Page Down", Qt::Key_PageDown, 34},
-            {"End", Qt::Key_End, 35},            {"Home", Qt::Key_Home, 36},         {"Left", Qt::Key_Left, 37},
-            {"Up", Qt::Key_Up, 38},              {"Right", Qt::Key_Right, 39},       {"Down", Qt::Key_Down, 40},
-            {"Print", Qt::Key_Print, 44},        {"Insert", Qt::Key_Insert, 45},     {"Menu", Qt::Key_Menu, 93},
-            {"Num Lock", Qt::Key_NumLock, 144},  {"Scroll Lock", Qt::Key_ScrollLock, 145},
-            {"left logo key", Qt::Key_Super_L, 91}, {"right logo key", Qt::Key_Super_R, 92},
+        const struct
+        {
+            const char* name;
+            Qt::Key key;
+            int code;
+        } namedKeys[] = {
+            {"Backspace", Qt::Key_Backspace, 8},
+            {"Caps Lock", Qt::Key_CapsLock, 20},
+            {"Esc", Qt::Key_Escape, 27},
+            {"Space", Qt::Key_Space, 32},
+            {"Page Up", Qt::Key_PageUp, 33},
+            {"Page Down", Qt::Key_PageDown, 34},
+            {"End", Qt::Key_End, 35},
+            {"Home", Qt::Key_Home, 36},
+            {"Left", Qt::Key_Left, 37},
+            {"Up", Qt::Key_Up, 38},
+            {"Right", Qt::Key_Right, 39},
+            {"Down", Qt::Key_Down, 40},
+            {"Print", Qt::Key_Print, 44},
+            {"Insert", Qt::Key_Insert, 45},
+            {"Menu", Qt::Key_Menu, 93},
+            {"Num Lock", Qt::Key_NumLock, 144},
+            {"Scroll Lock", Qt::Key_ScrollLock, 145},
+            {"left logo key", Qt::Key_Super_L, 91},
+            {"right logo key", Qt::Key_Super_R, 92},
         };
         for (const auto& k : namedKeys)
             QTest::addRow("%s", k.name) << int(k.key) << none << k.code << 0 << 0;
@@ -129,7 +152,8 @@ private slots:
         h.keyDown(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         h.keyUp(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         f.log.removeIf([](const QString& line) { return line.startsWith(u"KeyPress"); });
-        QCOMPARE(f.log, (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
+        QCOMPARE(f.log,
+                 (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
     }
 
     // Shift let go before the digit: the digit comes up as itself, and still gets its KeyUp.

@@ -6,6 +6,7 @@ class TestKeyEvents : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void keyPressDiscardsOrReplaces_data()
     {
         QTest::addColumn<int>("from");
@@ -18,6 +19,7 @@ private slots:
         QTest::newRow("a made c cedilla") << int('a') << 231 << "ab" << "çb";
         QTest::newRow("a made a negative code") << int('a') << -21504 << "a" << QString(QChar(0xAC00));
     }
+    // clang-format on
     void keyPressDiscardsOrReplaces()
     {
         QFETCH(int, from);
@@ -34,6 +36,7 @@ private slots:
 
     // Text an input method commits (a dead key, then the letter) is typed: KeyPress sees each
     // character, may discard or replace it, and the length limit holds.
+    // clang-format off
     void composedTextIsTyped_data()
     {
         QTest::addColumn<QString>("box");
@@ -49,6 +52,7 @@ private slots:
         QTest::newRow("beyond the basic plane") << "txt_nome" << 0 << 0 << u"a😀b"_qs << u"a😀b"_qs << u"97 -10179 98"_qs;
         QTest::newRow("length limit") << "txt_curto" << 0 << 0 << u"ãéîõ"_qs << u"ãéî"_qs << QString();
     }
+    // clang-format on
     void composedTextIsTyped()
     {
         QFETCH(QString, box);
@@ -93,15 +97,14 @@ private slots:
     {
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no preview") << false
-                                    << QStringList{"txt_nome.KeyDown 65 2", "txt_nome.KeyPress 1",
-                                                   "txt_nome.KeyDown 65 0", "txt_nome.KeyPress 97", "txt_nome.Change a",
-                                                   "txt_nome.KeyUp 65 0"};
+        QTest::newRow("no preview") << false << QStringList{"txt_nome.KeyDown 65 2", "txt_nome.KeyPress 1",
+                                                            "txt_nome.KeyDown 65 0", "txt_nome.KeyPress 97",
+                                                            "txt_nome.Change a",     "txt_nome.KeyUp 65 0"};
         QTest::newRow("preview") << true
-                                 << QStringList{"Form.KeyDown 65 2", "txt_nome.KeyDown 65 2", "Form.KeyPress 1",
-                                                "txt_nome.KeyPress 1", "Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
-                                                "Form.KeyPress 97", "txt_nome.KeyPress 97", "txt_nome.Change a",
-                                                "Form.KeyUp 65 0", "txt_nome.KeyUp 65 0"};
+                                 << QStringList{"Form.KeyDown 65 2",   "txt_nome.KeyDown 65 2", "Form.KeyPress 1",
+                                                "txt_nome.KeyPress 1", "Form.KeyDown 65 0",     "txt_nome.KeyDown 65 0",
+                                                "Form.KeyPress 97",    "txt_nome.KeyPress 97",  "txt_nome.Change a",
+                                                "Form.KeyUp 65 0",     "txt_nome.KeyUp 65 0"};
     }
     void keyEventsAndPreview()
     {

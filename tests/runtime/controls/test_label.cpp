@@ -23,6 +23,7 @@ private slots:
 
     // A label's own properties at the edges of what they take; a refused value keeps the label
     // as it was.
+    // clang-format off
     void labelEdges_data()
     {
         QTest::addColumn<QString>("property");
@@ -40,6 +41,7 @@ private slots:
         QTest::newRow("FontName empty") << u"FontName"_qs << QString() << 380;
         QTest::newRow("FontName blank") << u"FontName"_qs << u"  "_qs << 380;
     }
+    // clang-format on
     void labelEdges()
     {
         QFETCH(QString, property);
@@ -73,6 +75,7 @@ private slots:
 
     // The letter after "&" is drawn underlined and the "&" is not drawn ("&&" draws one):
     // below the baseline (no letter of these captions reaches there) only that letter has ink.
+    // clang-format off
     void aLabelUnderlinesItsAccessKey_data()
     {
         QTest::addColumn<QString>("caption");
@@ -82,6 +85,7 @@ private slots:
         QTest::newRow("within a word") << u"Nom&e"_qs << u"Nom"_qs << u"e"_qs;
         QTest::newRow("after an ampersand") << u"A && &Cor"_qs << u"A & "_qs << u"C"_qs;
     }
+    // clang-format on
     void aLabelUnderlinesItsAccessKey()
     {
         QFETCH(QString, caption);

@@ -57,7 +57,8 @@ private slots:
         QTest::addColumn<int>("error"); // 0: taken
         for (const QString& list : {u"lst_nomes"_qs, u"cbo_cidade"_qs}) {
             auto row = [&](const char* name, const char* operation, int value, int error) {
-                QTest::addRow("%s: %s", qPrintable(list), name) << list << QString::fromUtf8(operation) << value << error;
+                QTest::addRow("%s: %s", qPrintable(list), name)
+                    << list << QString::fromUtf8(operation) << value << error;
             };
             row("ListIndex -1 chooses nothing", "ListIndex", -1, 0);
             row("ListIndex of the last entry", "ListIndex", 2, 0);
@@ -96,8 +97,8 @@ private slots:
         };
         auto of = [](auto& c) {
             return Entries{[&c](int i) { c.setListIndex(i); }, [&c] { return c.ListIndex(); },
-                           [&c] { return c.ListCount(); },    [&c](const QString& t, int i) { c.AddItem(t, i); },
-                           [&c](int i) { c.RemoveItem(i); },  [&c](int i) { return c.List(i); },
+                           [&c] { return c.ListCount(); },     [&c](const QString& t, int i) { c.AddItem(t, i); },
+                           [&c](int i) { c.RemoveItem(i); },   [&c](int i) { return c.List(i); },
                            [&c] { return c.Text(); }};
         };
         const Entries c = list == u"lst_nomes" ? of(f.lst_nomes) : of(f.cbo_cidade);
@@ -171,7 +172,8 @@ private slots:
         Harness h(fixture(), noon);
         auto& l = h.form<FrmCampos>().lst_nomes;
         l.Clear();
-        const QString stems[] = {u"ana"_qs, u"Ana"_qs, u"ANA"_qs, u"ana "_qs, u"Bento"_qs, u"bento"_qs, u"ávila"_qs, u"Z"_qs};
+        const QString stems[] = {u"ana"_qs,   u"Ana"_qs,   u"ANA"_qs,   u"ana "_qs,
+                                 u"Bento"_qs, u"bento"_qs, u"ávila"_qs, u"Z"_qs};
         for (unsigned i = 0; i < 600; ++i) {
             const unsigned k = i * 2654435761u;
             const QString entry = stems[k % 8] + QString::number(k / 8 % 40);
@@ -194,10 +196,10 @@ private slots:
             int expected;
         };
         const Case cases[] = {
-            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"z"_qs, u"e"_qs, 0},  // out of place: before "z" at the top
-            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"e"_qs, u"d"_qs, 0},  // out of place: before "e", not after "d"
-            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"c"_qs, u"e"_qs, 2},  // still in order
-            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"D"_qs, u"d"_qs, 2},  // "D" before "d", both before "f"
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"z"_qs, u"e"_qs, 0}, // out of place: before "z" at the top
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 0, u"e"_qs, u"d"_qs, 0}, // out of place: before "e", not after "d"
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"c"_qs, u"e"_qs, 2}, // still in order
+            {{u"b"_qs, u"d"_qs, u"f"_qs}, 1, u"D"_qs, u"d"_qs, 2}, // "D" before "d", both before "f"
         };
         for (const Case& c : cases) {
             l.Clear();
@@ -212,7 +214,8 @@ private slots:
         l.Clear();
         for (const QString& e : {u"m"_qs, u"c"_qs, u"x"_qs, u"a"_qs})
             l.AddItem(e);
-        QCOMPARE(QStringList({l.List(0), l.List(1), l.List(2), l.List(3)}), QStringList({u"a"_qs, u"c"_qs, u"m"_qs, u"x"_qs}));
+        QCOMPARE(QStringList({l.List(0), l.List(1), l.List(2), l.List(3)}),
+                 QStringList({u"a"_qs, u"c"_qs, u"m"_qs, u"x"_qs}));
     }
 
     // List(i) from code rewrites an entry where it stands; TopIndex follows the scrolling.

@@ -17,7 +17,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("chosen");
         QTest::newRow("mouse") << "mouse 1" << QStringList{"opt_cor.Click 1"} << 1;
-        QTest::newRow("mouse on the chosen one again") << "mouse 1,mouse 1" << QStringList{"opt_cor.Click 1", "opt_cor.Click 1"} << 1;
+        QTest::newRow("mouse on the chosen one again")
+            << "mouse 1,mouse 1" << QStringList{"opt_cor.Click 1", "opt_cor.Click 1"} << 1;
         QTest::newRow("down arrow") << "mouse 0,down" << QStringList{"opt_cor.Click 0", "opt_cor.Click 1"} << 1;
         QTest::newRow("up arrow wraps") << "mouse 0,up" << QStringList{"opt_cor.Click 0", "opt_cor.Click 2"} << 2;
         QTest::newRow("down arrow passes over a disabled option")

@@ -21,6 +21,7 @@ private slots:
         QVERIFY(!f.log.contains(u"txt_nome.KeyPress 13"_qs));
     }
 
+    // clang-format off
     void sentKeysTypeAsTheUsersDo_data()
     {
         QTest::addColumn<QString>("keys");
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("a count of 0 sends nothing") << "x{LEFT 0}y" << "xy";
         QTest::newRow("as many keys as a string may stand for") << "x{LEFT 4094}y" << "yx";
     }
+    // clang-format on
     void sentKeysTypeAsTheUsersDo()
     {
         QFETCH(QString, keys);
@@ -46,14 +48,15 @@ private slots:
 
     void unreadableKeyStringsAreInvalidArguments()
     {
-        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"(a"_qs, u"a}"_qs, u"{TAB x}"_qs, u"{LEFT -1}"_qs,
-                                    u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs,
+        for (const QString& keys : {u"{TAB"_qs, u"{NADA}"_qs, u"a)"_qs, u"(a"_qs, u"a}"_qs, u"{TAB x}"_qs,
+                                    u"{LEFT -1}"_qs, u"{F0}"_qs, u"{F13}"_qs, u"{FX}"_qs,
                                     // more keys than a string may stand for
                                     u"x{LEFT 4095}y"_qs, u"{TAB 30000000}"_qs, u"{TAB 99999999999}"_qs})
             QCOMPARE(errorOf([&] { rt::SendKeys(keys); }), 5);
     }
 
     // Sent keys arrive as the keys themselves, with Shift (+) and Ctrl (^) held for the next one.
+    // clang-format off
     void sentKeysAsKeys_data()
     {
         QTest::addColumn<QString>("keys");
@@ -64,6 +67,7 @@ private slots:
         QTest::newRow("Shift") << "+x" << "KeyDown 88 1 | KeyPress 88 | KeyUp 88 1";
         QTest::newRow("Ctrl") << "^x" << "KeyDown 88 2 | KeyPress 24 | KeyUp 88 2";
     }
+    // clang-format on
     void sentKeysAsKeys()
     {
         QFETCH(QString, keys);

@@ -1,7 +1,7 @@
 // The standard dialog control: what each dialog offers, what OK and Cancel leave in the
 // properties, and that no dialog reads, writes or prints anything.
-#include "controls_fixture.h"
 #include "controls/standard_dialog.h"
+#include "controls_fixture.h"
 #include "testing/file_system.h"
 
 #include <QAbstractSpinBox>
@@ -190,8 +190,8 @@ private slots:
         QTest::newRow("Cancel after a colour typed in") << QStringList{u"#00ff00 Cancelar"_qs} << 0u;
         QTest::newRow("a second choice") << QStringList{u"#ff0000"_qs, u"#0000ff"_qs} << 0x00FF0000u;
         QTest::newRow("the close box") << QStringList{u"#ffff00"_qs, close} << 0x0000FFFFu;
-        QTest::newRow("the close box after a colour typed in") << QStringList{u"#ffff00"_qs, u"#0000ff "_qs + close}
-                                                               << 0x0000FFFFu;
+        QTest::newRow("the close box after a colour typed in")
+            << QStringList{u"#ffff00"_qs, u"#0000ff "_qs + close} << 0x0000FFFFu;
     }
     void theColourDialog()
     {
@@ -306,6 +306,7 @@ private slots:
     // The folder a file dialog starts in: InitDir with its environment references replaced;
     // the current folder when there is no InitDir, or its folder does not exist (a reference to
     // a variable that is not set stays as written).
+    // clang-format off
     void theStartFolder_data()
     {
         QTest::addColumn<QString>("initDir");
@@ -317,6 +318,7 @@ private slots:
         QTest::newRow("a folder that does not exist") << u"nenhuma\\sub"_qs << QString() << QString();
         QTest::newRow("a folder with either separator") << u"inicio\\sub/mais"_qs << QString() << u"inicio/sub/mais"_qs;
     }
+    // clang-format on
     void theStartFolder()
     {
         QFETCH(QString, initDir);

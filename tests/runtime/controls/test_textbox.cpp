@@ -53,9 +53,11 @@ private slots:
         taken(f);
         h.type(u"ab"_qs);
         h.key(Qt::Key_Backspace);
-        QCOMPARE(taken(f).filter(u".Change"_qs), (QStringList{box + u".Change a"_qs, box + u".Change ab"_qs, box + u".Change a"_qs}));
+        QCOMPARE(taken(f).filter(u".Change"_qs),
+                 (QStringList{box + u".Change a"_qs, box + u".Change ab"_qs, box + u".Change a"_qs}));
     }
 
+    // clang-format off
     void maxLengthRefusesTypingBeyondIt_data()
     {
         QTest::addColumn<QString>("box");
@@ -68,6 +70,7 @@ private slots:
         QTest::newRow("one line, 0 lifts the limit") << "txt_curto" << "abcdef" << "abcdef" << 0;
         QTest::newRow("several lines, 0 lifts the limit") << "txt_notas" << "abcdefg" << "abcdefg" << 0;
     }
+    // clang-format on
     void maxLengthRefusesTypingBeyondIt()
     {
         QFETCH(QString, box);
@@ -190,6 +193,7 @@ private slots:
 
     // SelStart and SelLength from code choose the text that SelText gives, in either kind of box;
     // SelText from code replaces it, within MaxLength.
+    // clang-format off
     void selectingFromCode_data()
     {
         QTest::addColumn<QString>("name");
@@ -198,6 +202,7 @@ private slots:
         QTest::newRow("multi-line, 5 at most") << u"txt_notas"_qs << u"abcXY"_qs;
         QTest::newRow("single-line, 3 at most") << u"txt_curto"_qs << u"abc"_qs;
     }
+    // clang-format on
     void selectingFromCode()
     {
         QFETCH(QString, name);

@@ -23,7 +23,7 @@ private slots:
         QCOMPARE(d.properties.value("Caption").toString(), QStringLiteral("Á"));
         QCOMPARE(d.properties.value("BackColor").toUInt(), 0x80000005u);
         QCOMPARE(d.children[0].properties.value("ForeColor").toUInt(), 0xFFu); // short, without the closing "&"
-        QCOMPARE(d.children[1].properties.value("BackColor").toUInt(), 0x1u);   // one digit
+        QCOMPARE(d.children[1].properties.value("BackColor").toUInt(), 0x1u);  // one digit
         QCOMPARE(d.properties.value("MaxButton").toBool(), false);
         QCOMPARE(d.children.size(), 3);
         QCOMPARE(d.children[0].index.value_or(-1), short(32767)); // the highest index there is
@@ -33,6 +33,7 @@ private slots:
         QCOMPARE(d.children[2].children[0].name, QStringLiteral("mnu_b"));
     }
 
+    // clang-format off
     void faultsNameFileObjectAndProperty_data()
     {
         QTest::addColumn<QString>("json");
@@ -103,6 +104,7 @@ private slots:
                 << "mnu_a.Shortcut: expected a shortcut";
         QTest::newRow("controls not a list") << R"({"kind":"Form","name":"frm_a","controls":{}})" << "frm_a.controls: expected a list";
     }
+    // clang-format on
 
     void faultsNameFileObjectAndProperty()
     {

@@ -6,21 +6,21 @@
 #include "controls/timer.h"
 #include "forms/units.h"
 
+#include "testing/harness.h"
+#include "values/clock.h"
+#include "values/conversions.h"
+#include "values/regional_settings.h"
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
-#include <QFontMetrics>
 #include <cmath>
 #include <vector>
-#include "testing/harness.h"
-#include "values/clock.h"
-#include "values/conversions.h"
-#include "values/regional_settings.h"
 
 using rt::testing::Harness;
 
@@ -28,7 +28,7 @@ namespace {
 int ticks = 0;
 int directClicks = 0;
 bool endOnTick = false;
-}
+} // namespace
 
 // A form that exercises the runtime: its handlers fail, end, ask and count.
 class FrmFixture : public rt::Form
@@ -68,13 +68,10 @@ public:
         lbl_state.setCaption(u"antes"_qs);
         if (failInternally)
             (void)std::vector<int>{}.at(1); // a fault of the program's own, not a runtime error
-        rt::toDouble(u"1-2"_qs); // type mismatch
+        rt::toDouble(u"1-2"_qs);            // type mismatch
         lbl_state.setCaption(u"depois"_qs);
     }
-    void cmd_end_Click()
-    {
-        rt::End();
-    }
+    void cmd_end_Click() { rt::End(); }
     void cmd_box_Click() { answer = rt::MsgBox(prompt, style, title); }
     void cmd_modes_Click()
     {
@@ -84,8 +81,12 @@ public:
         trail += QString::number(rt::Err().Number);
         if (rt::ResumeNextCondition([&] { return rt::toDouble(u"x"_qs) > 0; }))
             trail += u" then"_qs;
-        rt::OnErrorGoTo([&] { rt::toDate(u"31/02/2006x"_qs); trail += u" not reached"_qs; },
-                        [&] { trail += u" handler "_qs + QString::number(rt::Err().Number); });
+        rt::OnErrorGoTo(
+            [&] {
+                rt::toDate(u"31/02/2006x"_qs);
+                trail += u" not reached"_qs;
+            },
+            [&] { trail += u" handler "_qs + QString::number(rt::Err().Number); });
         lbl_state.setCaption(trail);
     }
     void cmd_input_Click()
@@ -117,6 +118,7 @@ private slots:
     }
 
     // A runtime error, or a fault of the program's own, is shown in the error box with its number.
+    // clang-format off
     void anUnhandledErrorIsShownAndTheProgramGoesOn_data()
     {
         QTest::addColumn<bool>("internal");
@@ -125,6 +127,7 @@ private slots:
         QTest::newRow("runtime error") << false << u"'13'"_qs << u"Tipos incompatíveis"_qs;
         QTest::newRow("internal fault") << true << u"'51'"_qs << u"Erro interno: "_qs;
     }
+    // clang-format on
     void anUnhandledErrorIsShownAndTheProgramGoesOn()
     {
         QFETCH(bool, internal);
@@ -365,13 +368,16 @@ private slots:
         QTest::newRow("Yes/No refuses the close box") << "pt_BR" << 36 << QStringList{"close", "Sim"} << yesNo << 6;
         QTest::newRow("Abort/Retry/Ignore refuses Esc")
             << "pt_BR" << 2 << QStringList{"Esc", "Ignorar"} << QStringList{"Anular", "Repetir", "Ignorar"} << 5;
-        QTest::newRow("Retry/Cancel, Esc") << "pt_BR" << 5 << QStringList{"Esc"} << QStringList{"Repetir", "Cancelar"} << 2;
+        QTest::newRow("Retry/Cancel, Esc")
+            << "pt_BR" << 5 << QStringList{"Esc"} << QStringList{"Repetir", "Cancelar"} << 2;
         QTest::newRow("en Abort/Retry/Ignore, Retry")
             << "en_US" << 2 << QStringList{"Retry"} << QStringList{"Abort", "Retry", "Ignore"} << 4;
-        QTest::newRow("en OK/Cancel, Cancel") << "en_US" << 1 << QStringList{"Cancel"} << QStringList{"OK", "Cancel"} << 2;
+        QTest::newRow("en OK/Cancel, Cancel")
+            << "en_US" << 1 << QStringList{"Cancel"} << QStringList{"OK", "Cancel"} << 2;
         QTest::newRow("en Yes/No/Cancel, Yes")
             << "en_US" << 51 << QStringList{"Yes"} << QStringList{"Yes", "No", "Cancel"} << 6;
-        QTest::newRow("en Yes/No/Cancel, No") << "en_US" << 3 << QStringList{"No"} << QStringList{"Yes", "No", "Cancel"} << 7;
+        QTest::newRow("en Yes/No/Cancel, No")
+            << "en_US" << 3 << QStringList{"No"} << QStringList{"Yes", "No", "Cancel"} << 7;
         QTest::newRow("en Yes/No/Cancel, Esc")
             << "en_US" << 51 << QStringList{"Esc"} << QStringList{"Yes", "No", "Cancel"} << 2;
         QTest::newRow("en Yes/No, No") << "en_US" << 4 << QStringList{"No"} << QStringList{"Yes", "No"} << 7;
@@ -441,6 +447,7 @@ private slots:
         QVERIFY(plain);
     }
 
+    // clang-format off
     void inputBoxesGiveTheTypedTextOrNothing_data()
     {
         QTest::addColumn<QString>("button");
@@ -452,6 +459,7 @@ private slots:
         QTest::newRow("typed, Cancelar") << "Cancelar" << "olá" << false << "[]";
         QTest::newRow("masked, OK") << "OK" << "segredo" << true << "[segredo]";
     }
+    // clang-format on
 
     void inputBoxesGiveTheTypedTextOrNothing()
     {
@@ -598,8 +606,8 @@ private slots:
         FrmFixture& f = h.form<FrmFixture>();
         QCOMPARE(rt::twipsToPixels(1440), qRound(rt::logicalDpi()));
         QCOMPARE(f.window()->client()->size(), QSize(rt::twipsToPixels(4500), rt::twipsToPixels(3000)));
-        QCOMPARE(f.cmd_box.widget()->geometry(),
-                 QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120), rt::twipsToPixels(1200), rt::twipsToPixels(375)));
+        QCOMPARE(f.cmd_box.widget()->geometry(), QRect(rt::twipsToPixels(2760), rt::twipsToPixels(120),
+                                                       rt::twipsToPixels(1200), rt::twipsToPixels(375)));
         QCOMPARE(rt::testing::accessibleName(f.cmd_box.widget()), u"Caixa"_qs);
         QVERIFY(!(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
         // A fixed border keeps the window at its size.

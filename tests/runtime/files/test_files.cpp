@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-using rt::testing::Harness;
 using rt::testing::errorOf;
+using rt::testing::Harness;
 
 namespace {
 class FrmPastas : public rt::Form
@@ -53,7 +53,8 @@ void write(const QString& path, const QByteArray& bytes)
 }
 
 // The smallest GIF: one pixel.
-const QByteArray onePixelGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+const QByteArray onePixelGif =
+    QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 } // namespace
 
 class TestFiles : public QObject
@@ -61,6 +62,7 @@ class TestFiles : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void thePathRule_data()
     {
         QTest::addColumn<QString>("given");
@@ -74,6 +76,7 @@ private slots:
         QTest::newRow("a bare name") << "BRAZIL.GIF" << "BRAZIL.GIF";
         QTest::newRow("relative") << "fotos\\\\praia.jpg" << "fotos/praia.jpg";
     }
+    // clang-format on
     void thePathRule()
     {
         QFETCH(QString, given);
@@ -83,6 +86,7 @@ private slots:
 
     // A "\" in a name on disk stays in it, the others separate. Where both readings name
     // something, a path that begins with the folder the lists show goes on from that folder.
+    // clang-format off
     void backslashesInNamesOnDisk_data()
     {
         QTest::addColumn<QString>("shown"); // the folder the lists show, below the top
@@ -96,6 +100,7 @@ private slots:
         QTest::newRow("doubled separators around it") << "" << "\\\\f\\g\\\\h.jpg" << "/f\\g/h.jpg";
         QTest::newRow("nothing of it on disk: each one separates") << "" << "\\x\\y.jpg" << "/x/y.jpg";
     }
+    // clang-format on
     void backslashesInNamesOnDisk()
     {
         QFETCH(QString, shown);
@@ -189,6 +194,7 @@ private slots:
         QCOMPARE(errorOf([&] { rt::LoadPicture(tmp.path() + "\\" + name); }), error);
     }
 
+    // clang-format off
     void patternsMatchWithoutRegardToCase_data()
     {
         QTest::addColumn<QString>("name");
@@ -211,6 +217,7 @@ private slots:
         QTest::newRow("accented capitals") << "ÁGUA.PNG" << "água.*" << true;
         QTest::newRow("one character") << "a1.gif" << "a?.gif" << true;
     }
+    // clang-format on
     void patternsMatchWithoutRegardToCase()
     {
         QFETCH(QString, name);
@@ -225,21 +232,20 @@ private slots:
         const QString top = QDir(tmp.path()).canonicalPath();
         QDir(top).mkpath("com espaço");
         write(top + "/arquivo", "");
-        write(top + "/mounts",
-              QStringLiteral("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                             "2 1 0:5 / /proc rw - proc proc rw\n"
-                             "3 1 0:6 / /sys/fs/cgroup rw - cgroup2 cgroup rw\n"
-                             "4 1 0:7 / /dev/shm rw - tmpfs tmpfs rw\n"
-                             "5 1 8:2 / %1/com\\040espaço rw shared:1 - ext4 /dev/sdb1 rw\n"
-                             "6 1 8:3 / %1/arquivo rw - ext4 /dev/sda1 rw\n"
-                             "7 1 8:4 / /run/media/ana/PENDRIVE rw - vfat /dev/sdc1 rw\n"
-                             "8 1 8:5 / /run/user/1000 rw - ext4 /dev/sdc2 rw\n"
-                             // lines cut short are passed over
-                             "9 1 8:6 / /mnt/sem-tipo rw -\n"
-                             "10 1\n"
-                             "11 1 8:7 / /mnt/sem-traço rw ext4 /dev/sdd1 rw\n")
-                  .arg(top)
-                  .toUtf8());
+        write(top + "/mounts", QStringLiteral("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                              "2 1 0:5 / /proc rw - proc proc rw\n"
+                                              "3 1 0:6 / /sys/fs/cgroup rw - cgroup2 cgroup rw\n"
+                                              "4 1 0:7 / /dev/shm rw - tmpfs tmpfs rw\n"
+                                              "5 1 8:2 / %1/com\\040espaço rw shared:1 - ext4 /dev/sdb1 rw\n"
+                                              "6 1 8:3 / %1/arquivo rw - ext4 /dev/sda1 rw\n"
+                                              "7 1 8:4 / /run/media/ana/PENDRIVE rw - vfat /dev/sdc1 rw\n"
+                                              "8 1 8:5 / /run/user/1000 rw - ext4 /dev/sdc2 rw\n"
+                                              // lines cut short are passed over
+                                              "9 1 8:6 / /mnt/sem-tipo rw -\n"
+                                              "10 1\n"
+                                              "11 1 8:7 / /mnt/sem-traço rw ext4 /dev/sdd1 rw\n")
+                                   .arg(top)
+                                   .toUtf8());
         rt::DriveListBox::setMountTable(top + "/mounts");
         const QStringList drives = rt::DriveListBox::drives();
         rt::DriveListBox::setMountTable(QString());
@@ -261,7 +267,8 @@ private slots:
         rt::DriveListBox::setMountTable(top + "/mounts");
         const QStringList drives = rt::DriveListBox::drives();
         rt::DriveListBox::setMountTable(QString());
-        QCOMPARE(drives, (QStringList{"/", "/run/media/ana/Fotos", "/run/media/ana/PENDRIVE", "/run/media/ana/pendrive"}));
+        QCOMPARE(drives,
+                 (QStringList{"/", "/run/media/ana/Fotos", "/run/media/ana/PENDRIVE", "/run/media/ana/pendrive"}));
 
         for (const char* n : {"b", "A", "B", "a"})
             QDir(top).mkdir(n);
@@ -314,7 +321,8 @@ private slots:
                 h.processEvents();
                 const QRect open = shown->visualItemRect(shown->currentItem());
                 QVERIFY2(open.top() >= 0 && open.bottom() < shown->viewport()->height(),
-                         qPrintable(u"row at %1, %2 tall, in a view %3 tall"_qs.arg(open.y()).arg(open.height())
+                         qPrintable(u"row at %1, %2 tall, in a view %3 tall"_qs.arg(open.y())
+                                        .arg(open.height())
                                         .arg(shown->viewport()->height())));
             }
         }

@@ -9,7 +9,7 @@
 
 class FrmLigacoes : public rt::Form
 {
-  public:
+public:
     FrmLigacoes() : rt::Form(u"frm_ligacoes"_qs)
     {
         on(*this, rt::event::Load, &FrmLigacoes::Form_Load);
@@ -41,23 +41,14 @@ class FrmLigacoes : public rt::Form
     void Form_Load() {}
     void Form_MouseMove(short, short, float, float) {}
     void cmd_ok_Click() {}
-    void txt_nome_KeyPress(short& KeyAscii)
-    {
-        KeyAscii = 0;
-    }
+    void txt_nome_KeyPress(short& KeyAscii) { KeyAscii = 0; }
     void txt_nome_KeyDown(short&, short) {}
     void msk_data_EntryError(const QString&, short) {}
     void tmr_relogio_Timer() {}
     void opt_cor_Click(short) {}
-    void opt_cor_KeyPress(short, short& KeyAscii)
-    {
-        KeyAscii = 0;
-    }
+    void opt_cor_KeyPress(short, short& KeyAscii) { KeyAscii = 0; }
     void opt_cor_MouseUp(short, short, short, float, float) {}
 };
 
 // Made only so that the constructor and its bindings are compiled.
-rt::Form* makeFrmLigacoes()
-{
-    return new FrmLigacoes;
-}
+rt::Form* makeFrmLigacoes() { return new FrmLigacoes; }

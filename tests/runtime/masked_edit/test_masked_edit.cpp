@@ -51,12 +51,18 @@ rt::Project mascara() { return {u"Máscara"_qs, 1, 0, 0, {rt::formType<FrmMascar
 void keys(Harness& h, const QString& script)
 {
     static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
-        {u"BS"_qs, {Qt::Key_Backspace, {}}},   {u"DEL"_qs, {Qt::Key_Delete, {}}},
-        {u"LEFT"_qs, {Qt::Key_Left, {}}},      {u"RIGHT"_qs, {Qt::Key_Right, {}}},
-        {u"HOME"_qs, {Qt::Key_Home, {}}},      {u"END"_qs, {Qt::Key_End, {}}},
-        {u"ALL"_qs, {Qt::Key_A, Qt::ControlModifier}}, {u"SHIFT-LEFT"_qs, {Qt::Key_Left, Qt::ShiftModifier}},
-        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}}, {u"SHIFT-HOME"_qs, {Qt::Key_Home, Qt::ShiftModifier}},
-        {u"PASTE"_qs, {Qt::Key_V, Qt::ControlModifier}}, {u"CUT"_qs, {Qt::Key_X, Qt::ControlModifier}},
+        {u"BS"_qs, {Qt::Key_Backspace, {}}},
+        {u"DEL"_qs, {Qt::Key_Delete, {}}},
+        {u"LEFT"_qs, {Qt::Key_Left, {}}},
+        {u"RIGHT"_qs, {Qt::Key_Right, {}}},
+        {u"HOME"_qs, {Qt::Key_Home, {}}},
+        {u"END"_qs, {Qt::Key_End, {}}},
+        {u"ALL"_qs, {Qt::Key_A, Qt::ControlModifier}},
+        {u"SHIFT-LEFT"_qs, {Qt::Key_Left, Qt::ShiftModifier}},
+        {u"SHIFT-RIGHT"_qs, {Qt::Key_Right, Qt::ShiftModifier}},
+        {u"SHIFT-HOME"_qs, {Qt::Key_Home, Qt::ShiftModifier}},
+        {u"PASTE"_qs, {Qt::Key_V, Qt::ControlModifier}},
+        {u"CUT"_qs, {Qt::Key_X, Qt::ControlModifier}},
         {u"UNDO"_qs, {Qt::Key_Z, Qt::ControlModifier}},
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
@@ -157,6 +163,7 @@ private slots:
     }
 
     // The three forms of the entry, by name and by number.
+    // clang-format off
     void theFormsOfTheEntry_data()
     {
         QTest::addColumn<QString>("typed");
@@ -168,6 +175,7 @@ private slots:
         QTest::newRow("a gap") << "25{RIGHT}{RIGHT}0" << "25/__/0___" << "250" << "25/  /0   ";
         QTest::newRow("all") << "31129999" << "31/12/9999" << "31129999" << "31/12/9999";
     }
+    // clang-format on
     void theFormsOfTheEntry()
     {
         QFETCH(QString, typed);
@@ -307,6 +315,7 @@ private slots:
         QCOMPARE(f.msk_data.Text(), u"23/__/____"_qs);
     }
 
+    // clang-format off
     void pasteGoesInAsTyped_data()
     {
         QTest::addColumn<QString>("pasted");
@@ -317,6 +326,7 @@ private slots:
         QTest::newRow("digits alone") << "2512" << "25/12/____" << 0 << 4;
         QTest::newRow("letters") << "ab1" << "1_/__/____" << 2 << 1;
     }
+    // clang-format on
     void pasteGoesInAsTyped()
     {
         QFETCH(QString, pasted);
@@ -346,6 +356,7 @@ private slots:
 
     // Change from code and from an entry without a mask: once for each change of the entry,
     // never for a text that leaves it as it was.
+    // clang-format off
     void changeFromEveryPath_data()
     {
         QTest::addColumn<QString>("mask");
@@ -360,6 +371,7 @@ private slots:
         QTest::newRow("no mask: erased") << QString() << u"a{BS}"_qs << QStringList{u"Change a"_qs, u"Change "_qs};
         QTest::newRow("no mask: code sets the text") << QString() << u"=xy"_qs << QStringList{u"Change xy"_qs};
     }
+    // clang-format on
     void changeFromEveryPath()
     {
         QFETCH(QString, mask);
@@ -419,6 +431,7 @@ private slots:
     // A screen reader (or any assistive tool) that edits the entry through the accessibility
     // interface gets what typing gets: literals skipped, what does not fit refused with
     // EntryError, and the box showing the entry.
+    // clang-format off
     void aScreenReaderEditsThroughTheMask_data()
     {
         QTest::addColumn<QString>("script");
@@ -450,6 +463,7 @@ private slots:
         QTest::newRow("a value that is a date") << "" << "value" << 0 << 0 << "31/12/1999" << "31/12/1999" << 8
                                                 << QStringList{};
     }
+    // clang-format on
     void aScreenReaderEditsThroughTheMask()
     {
         QFETCH(QString, script);

@@ -9,8 +9,8 @@
 #include "forms/units.h"
 #include "testing/harness.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,10 +85,22 @@ public:
     void Form_MouseMove(short b, short s, float x, float y) { log << mouse(u"Form.MouseMove"_qs, b, s, x, y); }
     void Form_MouseUp(short b, short s, float x, float y) { log << mouse(u"Form.MouseUp"_qs, b, s, x, y); }
     void cmd_botao_Click() { log << u"cmd_botao.Click"_qs; }
-    void fra_moldura_MouseMove(short b, short s, float x, float y) { log << mouse(u"fra_moldura.MouseMove"_qs, b, s, x, y); }
-    void fra_desligada_MouseMove(short b, short s, float x, float y) { log << mouse(u"fra_desligada.MouseMove"_qs, b, s, x, y); }
-    void cmd_botao_MouseDown(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseDown"_qs, b, s, x, y); }
-    void cmd_botao_MouseMove(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseMove"_qs, b, s, x, y); }
+    void fra_moldura_MouseMove(short b, short s, float x, float y)
+    {
+        log << mouse(u"fra_moldura.MouseMove"_qs, b, s, x, y);
+    }
+    void fra_desligada_MouseMove(short b, short s, float x, float y)
+    {
+        log << mouse(u"fra_desligada.MouseMove"_qs, b, s, x, y);
+    }
+    void cmd_botao_MouseDown(short b, short s, float x, float y)
+    {
+        log << mouse(u"cmd_botao.MouseDown"_qs, b, s, x, y);
+    }
+    void cmd_botao_MouseMove(short b, short s, float x, float y)
+    {
+        log << mouse(u"cmd_botao.MouseMove"_qs, b, s, x, y);
+    }
     void cmd_botao_MouseUp(short b, short s, float x, float y) { log << mouse(u"cmd_botao.MouseUp"_qs, b, s, x, y); }
     void lbl_rotulo_MouseMove(short, short, float, float) { log << u"lbl_rotulo.MouseMove"_qs; }
     void lbl_rotulo_MouseUp(short button, short, float, float)
@@ -112,7 +124,10 @@ public:
         if (index > 0)
             log << u"txt_elemento(%1).KeyPress %2"_qs.arg(index).arg(KeyAscii);
     }
-    void txt_elemento_Change(short index) { log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text()); }
+    void txt_elemento_Change(short index)
+    {
+        log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text());
+    }
     void mnu_item_Click(short index) { log << u"mnu_item(%1).Click"_qs.arg(index); }
     void mnu_atalho_Click()
     {
@@ -162,7 +177,8 @@ std::vector<Item> accessibleItems(QWidget* menu)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
     for (int i = 0; iface && i < iface->childCount(); ++i) {
         QAccessibleInterface* c = iface->child(i);
-        out.push_back({c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator)});
+        out.push_back(
+            {c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator)});
     }
     return out;
 }
@@ -306,7 +322,8 @@ private slots:
             QCOMPARE(description, QStringLiteral("Objeto já carregado: mnu_item(%1)").arg(last));
         else if (error == 362)
             QCOMPARE(description, QStringLiteral("Não é possível descarregar controles criados na descrição do "
-                                                 "formulário: mnu_item(%1)").arg(last));
+                                                 "formulário: mnu_item(%1)")
+                                      .arg(last));
         // Element 0 is always there.
         QCOMPARE(f.mnu_item(0).Caption(), u"Item"_qs);
     }
@@ -379,7 +396,7 @@ private slots:
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
         QWidget* field = f.txt_elemento(0).widget();
-        auto name = [] (QWidget* w) { return rt::testing::accessibleName(w); };
+        auto name = [](QWidget* w) { return rt::testing::accessibleName(w); };
         QCOMPARE(name(field), QString());
         rt::Label& um = f.lbl_nota.Load(1);
         um.Move(120, 600, 1200, 255);
@@ -548,6 +565,7 @@ private slots:
 
     // Alt with the letter opens a menu of the bar, or chooses an item without sub-items; a
     // control's access key comes first.
+    // clang-format off
     void menuBarAccessKeys_data()
     {
         QTest::addColumn<QChar>("letter");
@@ -559,6 +577,7 @@ private slots:
         QTest::newRow("Ajuda chosen") << QChar(u'j') << QString() << u"mnu_ajuda.Click"_qs << u"cmd_botao"_qs;
         QTest::newRow("the label's N first") << QChar(u'n') << QString() << QString() << u"txt_linha"_qs;
     }
+    // clang-format on
 
     void menuBarAccessKeys()
     {
@@ -631,7 +650,8 @@ private slots:
         // 10 and 5 pixels into the button: 150 and 75 twips.
         pointTo(h, f, f.cmd_botao.widget(), QPoint(10, 5));
         h.pointerClick(f.cmd_botao.widget(), button, modifiers, QPoint(10, 5));
-        QStringList want{u"cmd_botao.MouseDown %1 150 75"_qs.arg(expected), u"cmd_botao.MouseUp %1 150 75"_qs.arg(expected)};
+        QStringList want{u"cmd_botao.MouseDown %1 150 75"_qs.arg(expected),
+                         u"cmd_botao.MouseUp %1 150 75"_qs.arg(expected)};
         if (button == Qt::LeftButton)
             want << u"cmd_botao.Click"_qs; // after MouseUp
         QCOMPARE(f.log, want);
@@ -652,8 +672,10 @@ private slots:
         // A disabled control's pointer is the form's, where it lies on the form.
         QTest::newRow("disabled button") << u"cmd_desligado"_qs << QStringList{u"Form.MouseMove 0 0 3750 1515"_qs};
         // Inside a container, the container's; a disabled container passes it on to the form.
-        QTest::newRow("disabled button in a frame") << u"cmd_interno"_qs << QStringList{u"fra_moldura.MouseMove 0 0 270 375"_qs};
-        QTest::newRow("button in a disabled frame") << u"cmd_dentro"_qs << QStringList{u"Form.MouseMove 0 0 4470 3075"_qs};
+        QTest::newRow("disabled button in a frame")
+            << u"cmd_interno"_qs << QStringList{u"fra_moldura.MouseMove 0 0 270 375"_qs};
+        QTest::newRow("button in a disabled frame")
+            << u"cmd_dentro"_qs << QStringList{u"Form.MouseMove 0 0 4470 3075"_qs};
         QTest::newRow("menu bar") << u"menu bar"_qs << QStringList{};
     }
 

@@ -12,10 +12,10 @@ using rt::testing::Harness;
 class FrmLousa : public rt::Form
 {
 public:
-  explicit FrmLousa(const QString& name = u"frm_lousa"_qs) : rt::Form(name)
-  {
-      on(cmd_escrever, rt::event::Click, &FrmLousa::cmd_escrever_Click);
-  }
+    explicit FrmLousa(const QString& name = u"frm_lousa"_qs) : rt::Form(name)
+    {
+        on(cmd_escrever, rt::event::Click, &FrmLousa::cmd_escrever_Click);
+    }
     rt::CommandButton& cmd_escrever = control<rt::CommandButton>(u"cmd_escrever"_qs);
     rt::Label& lbl_aviso = control<rt::Label>(u"lbl_aviso"_qs);
     QString line = u"Linha impressa"_qs;

@@ -16,6 +16,7 @@ class TestPasswordHashTool : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void makesASettingThatChecksThePassword_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -37,6 +38,7 @@ private slots:
         // Without the test option, the interactive cost that every program's setting has.
         QTest::newRow("the interactive cost") << QStringList() << QByteArray("94\n") << 0 << u"94"_qs << u"95"_qs;
     }
+    // clang-format on
 
     void makesASettingThatChecksThePassword()
     {

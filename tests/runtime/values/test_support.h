@@ -5,8 +5,7 @@
 #include <QtTest>
 
 // Number of the runtime error that f raises, 0 when it raises none.
-template <typename F>
-int errorOf(F&& f)
+template <typename F> int errorOf(F&& f)
 {
     try {
         f();

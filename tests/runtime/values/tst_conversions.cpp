@@ -262,8 +262,10 @@ private slots:
         // Every month's last day, and the day after it that does not exist.
         for (int m = 1; m <= 12; ++m) {
             const int last = QDate(2006, m, 1).daysInMonth();
-            QTest::addRow("br last day of month %d", m) << br << u"%1/%2/2006"_qs.arg(last).arg(m) << at(2006, m, last) << kOk;
-            QTest::addRow("br day after month %d", m) << br << u"%1/%2/2006"_qs.arg(last + 1).arg(m) << 0.0 << kMismatch;
+            QTest::addRow("br last day of month %d", m)
+                << br << u"%1/%2/2006"_qs.arg(last).arg(m) << at(2006, m, last) << kOk;
+            QTest::addRow("br day after month %d", m)
+                << br << u"%1/%2/2006"_qs.arg(last + 1).arg(m) << 0.0 << kMismatch;
         }
         QTest::newRow("br zeros") << br << "00/00/0000" << 0.0 << kMismatch;
         QTest::newRow("br month name as the day") << br << "dez/12/2006" << 0.0 << kMismatch;
@@ -317,6 +319,7 @@ private slots:
         QCOMPARE(rt::tryToDate(text, tried), error == kOk);
     }
 
+    // clang-format off
     void numberToText_data()
     {
         QTest::addColumn<QString>("locale");
@@ -344,6 +347,7 @@ private slots:
         QTest::newRow("us fraction") << us << 2.5 << "2.5" << " 2.5";
         QTest::newRow("C fraction") << "C" << -0.75 << "-0.75" << "-0.75";
     }
+    // clang-format on
     void numberToText()
     {
         QFETCH(QString, locale);

@@ -98,6 +98,7 @@ private slots:
     }
 
     // Payment date: purchase plus days of credit, a Sunday moved to the Monday.
+    // clang-format off
     void paymentDate_data()
     {
         QTest::addColumn<QString>("purchase");
@@ -115,6 +116,7 @@ private slots:
         QTest::newRow("empty days") << "30/11/2006" << "" << "" << 13;
         QTest::newRow("empty date") << "" << "3" << "" << 13;
     }
+    // clang-format on
     void paymentDate()
     {
         QFETCH(QString, purchase);

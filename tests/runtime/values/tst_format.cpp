@@ -5,7 +5,7 @@
 #include "values/regional_settings.h"
 
 namespace {
-const double kChristmas = 39076.0;                                    // 25/12/2006, a Monday
+const double kChristmas = 39076.0;                                               // 25/12/2006, a Monday
 const double kChristmasAfternoon = 39076.0 + (14 * 3600 + 5 * 60 + 9) / 86400.0; // 14:05:09
 } // namespace
 
@@ -16,6 +16,7 @@ class TestFormat : public QObject
     Q_OBJECT
 private slots:
     // The four named number formats, as the number-format program passes them.
+    // clang-format off
     void namedNumbers_data()
     {
         QTest::addColumn<QString>("locale");
@@ -59,9 +60,11 @@ private slots:
         QTest::newRow("date value as number") << br << rt::Value::date(kChristmas) << "standard" << "39.076,00";
         QTest::newRow("truth value") << br << rt::Value::boolean(true) << "fixed" << "-1,00";
     }
+    // clang-format on
     void namedNumbers() { check(); }
 
     // The four date formats of the date-format program, on what a person types.
+    // clang-format off
     void dateProgram_data()
     {
         QTest::addColumn<QString>("locale");
@@ -89,9 +92,11 @@ private slots:
         QTest::newRow("br year out of range") << br << rt::Value(u"01/01/0050") << "dddd" << "01/01/0050";
         QTest::newRow("us pt-BR order") << us << brTyped << "mmmm" << "25/12/2006";
     }
+    // clang-format on
     void dateProgram() { check(); }
 
     // The custom date characters, one engine for all of them.
+    // clang-format off
     void customDates_data()
     {
         QTest::addColumn<QString>("locale");
@@ -166,8 +171,10 @@ private slots:
         QTest::newRow("year 100 in four digits") << br << rt::Value::date(-657434) << "dd/mm/yyyy" << "01/01/0100";
         QTest::newRow("number as a date") << br << rt::Value(1.5) << "dd/mm/yyyy hh:nn" << "31/12/1899 12:00";
     }
+    // clang-format on
     void customDates() { check(); }
 
+    // clang-format off
     void namedDates_data()
     {
         QTest::addColumn<QString>("locale");
@@ -197,8 +204,10 @@ private slots:
         QTest::newRow("br general date, time alone") << br << elapsed << "general date" << "00:01:05";
         QTest::newRow("br text time") << br << rt::Value(u"14:30") << "long time" << "14:30:00";
     }
+    // clang-format on
     void namedDates() { check(); }
 
+    // clang-format off
     void customNumbers_data()
     {
         QTest::addColumn<QString>("locale");
@@ -257,6 +266,7 @@ private slots:
         QTest::newRow("empty value, fourth section") << br << rt::Value() << "0;0;0;\"nada\"" << "nada";
         QTest::newRow("literal only") << br << rt::Value(5) << "\"x\"" << "x";
     }
+    // clang-format on
     void customNumbers() { check(); }
 
     void overflow_data()

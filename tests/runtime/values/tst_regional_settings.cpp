@@ -11,6 +11,7 @@ class TestRegionalSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    // clang-format off
     void locales_data()
     {
         QTest::addColumn<QString>("name");
@@ -47,6 +48,7 @@ private slots:
                                                  << DateOrder::DayMonthYear << QChar(u'.') << "hh:nn:ss" << "Sonntag"
                                                  << "Dezember" << "Dez" << "dd.mm.yyyy" << "dddd, d. mmmm yyyy";
     }
+    // clang-format on
     void locales()
     {
         QFETCH(QString, name);
@@ -67,6 +69,7 @@ private slots:
     }
 
     // LC_ALL wins; otherwise each category has its own variable; LANG is the fallback.
+    // clang-format off
     void environmentPrecedence_data()
     {
         QTest::addColumn<QByteArray>("lcAll");
@@ -83,6 +86,7 @@ private slots:
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "C" << "C";
         QTest::newRow("POSIX") << QByteArray("POSIX") << QByteArray() << QByteArray() << QByteArray() << "C" << "C";
     }
+    // clang-format on
     void environmentPrecedence()
     {
         QFETCH(QByteArray, lcAll);

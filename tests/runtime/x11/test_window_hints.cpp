@@ -113,7 +113,8 @@ private slots:
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x)
                     differing += sent[size].pixel(x, y) != drawn.pixel(x, y);
-            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of the icon's pixels at %2 differ").arg(differing).arg(size)));
+            QVERIFY2(differing == 0,
+                     qPrintable(QStringLiteral("%1 of the icon's pixels at %2 differ").arg(differing).arg(size)));
         }
     }
 
