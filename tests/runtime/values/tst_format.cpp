@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("quarter of April") << br << rt::Value::date(rt::dateSerial(2006, 4, 1)) << "q" << "2";
         QTest::newRow("weekday number") << br << xmas << "w" << "2";
         QTest::newRow("week of year") << br << xmas << "ww" << "52";
+        QTest::newRow("www is ww then w") << br << xmas << "www" << "522";
         // Weeks start on Sunday; the one with 1 January is week 1.
         const struct { int y, m, d; const char* week; } weeks[] = {
             {2006, 1, 1, "1"}, {2006, 1, 7, "1"}, {2006, 1, 8, "2"}, {2006, 12, 31, "53"},
