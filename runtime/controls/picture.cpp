@@ -3,6 +3,7 @@
 #include "values/error.h"
 #include "values/file_paths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -32,10 +33,12 @@ Picture LoadPicture(const QString& path)
     const QFileInfo info(file);
     if (!info.isFile())
         throw RuntimeError::fileNotFound();
-    if (!info.isReadable())
+    // Opened, not asked about: whether it can be read is what opening it says.
+    QFile content(file);
+    if (!content.open(QIODevice::ReadOnly))
         throw RuntimeError::pathFileAccess();
     // The format is told by the content, whatever the extension says (a GIF named .jpg loads).
-    QImageReader reader(file);
+    QImageReader reader(&content);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())

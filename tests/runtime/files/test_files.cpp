@@ -4,6 +4,7 @@
 #include "controls/image.h"
 #include "controls/picture.h"
 #include "controls/picture_box.h"
+#include "testing/file_system.h"
 #include "testing/harness.h"
 #include "values/file_paths.h"
 
@@ -182,6 +183,7 @@ private slots:
         QTest::newRow("a folder") << "pasta" << 53;
         QTest::newRow("not a picture") << "texto.jpg" << 481;
         QTest::newRow("empty") << "vazio.gif" << 481;
+        QTest::newRow("unreadable") << "fechado.gif" << 75;
     }
     void loadPictureErrors()
     {
@@ -191,6 +193,9 @@ private slots:
         QDir(tmp.path()).mkdir("pasta");
         write(tmp.path() + "/texto.jpg", "texto");
         write(tmp.path() + "/vazio.gif", "");
+        write(tmp.path() + "/fechado.gif", "GIF89a");
+        QFile::setPermissions(tmp.path() + "/fechado.gif", {});
+        rt::testing::AsUnprivilegedUser user;
         QCOMPARE(errorOf([&] { rt::LoadPicture(tmp.path() + "\\" + name); }), error);
     }
 
