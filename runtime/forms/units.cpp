@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -212,19 +214,26 @@ QString substituteFace(const QString& face)
 }
 
 namespace {
+// What was learnt from the font database holds until the fonts change, or the application does.
+template <typename Cache> Cache& untilFontsChange(Cache& cache, QCoreApplication*& watched)
+{
+    if (QCoreApplication::instance() != watched) {
+        cache.clear();
+        watched = QCoreApplication::instance();
+        if (auto* app = qobject_cast<QGuiApplication*>(watched))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [&cache] { cache.clear(); });
+    }
+    return cache;
+}
+
 // Asking the font database resolves the name through the system's substitutions every time,
 // which cost more than building the rest of a form: each face is asked once, until the fonts
 // change.
 bool faceInstalled(const QString& face)
 {
-    static QHash<QString, bool> known;
+    static QHash<QString, bool> cache;
     static QCoreApplication* watched = nullptr;
-    if (QCoreApplication::instance() != watched) {
-        known.clear();
-        watched = QCoreApplication::instance();
-        if (auto* app = qobject_cast<QGuiApplication*>(watched))
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { known.clear(); });
-    }
+    auto& known = untilFontsChange(cache, watched);
     auto it = known.find(face);
     if (it == known.end())
         // The list of families is quick to read; only a name not in it (an alias) goes the long way.
@@ -258,7 +267,8 @@ double nearestFontSize(const FontSpec& spec)
     return best;
 }
 
-QFont fontFromSpec(const FontSpec& spec)
+namespace {
+QFont resolvedFont(const FontSpec& spec)
 {
     QFont font(installedFace(spec.name));
     font.setPointSizeF(spec.size);
@@ -272,6 +282,25 @@ QFont fontFromSpec(const FontSpec& spec)
     if (font.family() == QLatin1String("FreeSans"))
         font.setStretch(96);
     return font;
+}
+} // namespace
+
+QFont fontFromSpec(const FontSpec& spec)
+{
+    // Every control made from a description asks for its font, and a form uses a few: each is
+    // resolved once, until the fonts change. Looked for in a short list; a program that goes
+    // through many sizes starts it again.
+    static std::vector<std::pair<FontSpec, QFont>> cache;
+    static QCoreApplication* watched = nullptr;
+    auto& known = untilFontsChange(cache, watched);
+    for (const auto& [s, font] : known)
+        if (s.size == spec.size && s.bold == spec.bold && s.italic == spec.italic && s.underline == spec.underline &&
+            s.strikeout == spec.strikeout && s.name == spec.name)
+            return font;
+    if (known.size() >= 32)
+        known.clear();
+    known.emplace_back(spec, resolvedFont(spec));
+    return known.back().second;
 }
 
 bool shortcutFromText(const QString& text, QKeySequence& shortcut)
