@@ -19,17 +19,20 @@ Standing standing(const Label* l, const Control* field)
 {
     constexpr int slack = 60;
     constexpr int rowGap = 480;
-    if (l == field || l->container() != field->container() || !l->widget() || l->widget()->isHidden() ||
-        captionText(l->Caption()).trimmed().isEmpty())
+    if (l == field || l->container() != field->container() || !l->widget() || l->widget()->isHidden())
         return Standing::apart;
     const int left = field->Left(), top = field->Top();
     const int right = left + field->Width(), bottom = top + field->Height();
     const int lRight = l->Left() + l->Width(), lBottom = l->Top() + l->Height();
+    Standing s = Standing::apart;
     if (l->Top() < bottom && lBottom > top && lRight <= left + slack)
-        return Standing::beside;
-    if (l->Left() < right && lRight > left && lBottom <= top + slack && top - lBottom <= rowGap)
-        return Standing::above;
-    return Standing::apart;
+        s = Standing::beside;
+    else if (l->Left() < right && lRight > left && lBottom <= top + slack && top - lBottom <= rowGap)
+        s = Standing::above;
+    // The caption last: reading it costs more than the place, and most labels stand apart.
+    if (s != Standing::apart && captionText(l->Caption()).trimmed().isEmpty())
+        return Standing::apart;
+    return s;
 }
 } // namespace
 
