@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,21 @@ QPalette captionPalette(QPalette p, quint32 fore, quint32 back)
     const QColor f = colourFromValue(fore);
     const QColor b = colourFromValue(back);
     const QColor grey = colourFromValue(SystemColour::GreyText);
+    // The labels of a form, an array's elements above all, ask again and again for the same
+    // colours over the same palette: the last answer is given again, and shared.
+    struct Asked
+    {
+        QPalette from, answer;
+        QColor f, b, grey;
+    };
+    static std::optional<Asked> last;
+    if (last && last->f == f && last->b == b && last->grey == grey && p.resolveMask() == last->from.resolveMask() &&
+        (p.isCopyOf(last->from) || p == last->from)) {
+        QPalette answer = last->answer;
+        answer.setCurrentColorGroup(p.currentColorGroup());
+        return answer;
+    }
+    const QPalette from = p;
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::WindowText, f);
         p.setColor(group, QPalette::ButtonText, f);
@@ -177,6 +193,7 @@ QPalette captionPalette(QPalette p, quint32 fore, quint32 back)
     p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Window, b);
+    last = Asked{from, p, f, b, grey};
     return p;
 }
 
