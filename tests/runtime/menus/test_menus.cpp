@@ -426,6 +426,22 @@ private slots:
     }
 
     // Choosing a new element raises the array's Click with its index.
+    // The check mark is the program's to set: a click on a checked item, or on an unchecked one,
+    // leaves the mark as the program last set it.
+    void aClickLeavesTheCheckMarkAsTheProgramSetIt()
+    {
+        Harness h(project());
+        auto& f = h.form<FrmMenus>();
+        for (bool checked : {true, false}) {
+            f.mnu_ir.setChecked(checked);
+            f.log.clear();
+            h.chooseMenu(f, {u"&Navegar"_qs, u"Ir"_qs});
+            QCOMPARE(f.log, QStringList{u"mnu_ir.Click"_qs});
+            QCOMPARE(f.mnu_ir.Checked(), checked);
+            QCOMPARE(f.mnu_ir.action()->isChecked(), checked);
+        }
+    }
+
     void aNewMenuElementIsChosenWithItsIndex()
     {
         Harness h(project());
