@@ -55,6 +55,23 @@ private slots:
         QCOMPARE(drawn(frame->windowIcon()), drawn(rt::Application::programIcon()));
     }
 
+    // A size the code gives the parent window is its client area's, and the user can still grow
+    // it: the workspace follows.
+    void theParentTakesASizeFromCodeAndStaysSizable()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        pai.Move(pai.Left(), pai.Top(), 7200, 5400);
+        h.processEvents();
+        const QSize given(rt::twipsToPixels(7200), rt::twipsToPixels(5400));
+        QCOMPARE(pai.window()->client()->size(), given);
+        pai.window()->resize(pai.window()->size() + QSize(60, 40));
+        h.processEvents();
+        QCOMPARE(pai.window()->client()->size(), given + QSize(60, 40));
+        QCOMPARE(pai.area()->size(), pai.window()->client()->size());
+    }
+
     void newWindowsAreSeparateInstancesAndTheNewestIsActive()
     {
         Folder folder(true);
