@@ -48,7 +48,7 @@ struct FontDialogSeen
 // The font dialog's three lists (family, style, size) and their fields, in the order it makes
 // them; the sample field aside.
 inline std::function<void(QDialog&)> chooseFont(FontDialogSeen& seen, const QString& family, const QString& style,
-                                         const QString& size)
+                                                const QString& size)
 {
     return [&seen, family, style, size](QDialog& d) {
         QVERIFY(qobject_cast<QFontDialog*>(&d));
