@@ -27,13 +27,18 @@ public:
     {
         on(dir_pastas, rt::event::Change, &FrmPastas::dir_pastas_Change);
         on(fil_arquivos, rt::event::Click, &FrmPastas::fil_arquivos_Click);
+        on(fil_arquivos, rt::event::PathChange, &FrmPastas::fil_arquivos_PathChange);
+        on(fil_arquivos, rt::event::PatternChange, &FrmPastas::fil_arquivos_PatternChange);
     }
     rt::DirListBox& dir_pastas = control<rt::DirListBox>(u"dir_pastas"_qs);
     rt::FileListBox& fil_arquivos = control<rt::FileListBox>(u"fil_arquivos"_qs);
     QStringList changes;
     int clicks = 0;
+    QStringList fileListChanges;
     void dir_pastas_Change() { changes << dir_pastas.Path(); }
     void fil_arquivos_Click() { ++clicks; }
+    void fil_arquivos_PathChange() { fileListChanges << "Path " + fil_arquivos.Path(); }
+    void fil_arquivos_PatternChange() { fileListChanges << "Pattern " + fil_arquivos.Pattern(); }
 };
 
 rt::Project fixture() { return {u"Pastas"_qs, 1, 0, 0, {rt::formType<FrmPastas>()}}; }
@@ -516,6 +521,13 @@ private slots:
             f.fil_arquivos.setPattern("*.PNG");
             QCOMPARE(f.fil_arquivos.ListCount(), 1);
             QCOMPARE(f.fil_arquivos.FileName(), QString());
+            // Each change is told once; setting what is already there tells nothing.
+            f.fil_arquivos.setPattern("*.PNG");
+            f.fil_arquivos.setPath(top + "/pasta.gif");
+            f.fil_arquivos.setPath(top + "/pasta.gif/");
+            QCOMPARE(f.fil_arquivos.ListCount(), 0);
+            f.fil_arquivos.setPath(top);
+            QCOMPARE(f.fileListChanges, QStringList({"Pattern *.PNG", "Path " + top + "/pasta.gif", "Path " + top}));
         }
         QDir::setCurrent(previous);
     }
