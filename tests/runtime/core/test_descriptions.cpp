@@ -82,6 +82,12 @@ private slots:
             QTest::newRow(qPrintable(u"font size "_qs + QLatin1String(size)))
                 << form.arg(QStringLiteral(R"({"kind":"Label","name":"lbl_a","properties":{"Font":{"Size":%1}}})").arg(QLatin1String(size)))
                 << "lbl_a.Font.Size: expected a size in points";
+        QTest::newRow("text for a list")
+            << form.arg(R"({"kind":"ListBox","name":"lst_a","properties":{"List":"um"}})")
+            << "lst_a.List: expected a list of texts";
+        QTest::newRow("number in a list")
+            << form.arg(R"({"kind":"ListBox","name":"lst_a","properties":{"List":["um",2]}})")
+            << "lst_a.List: expected a list of texts";
         QTest::newRow("same name twice")
             << form.arg(R"({"kind":"Label","name":"lbl_a"},{"kind":"Label","name":"lbl_a"})") << "lbl_a: the name is used twice";
         QTest::newRow("array of two kinds")
