@@ -17,6 +17,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 class TestDescribedProperties : public QObject
@@ -63,6 +67,15 @@ private slots:
         QCOMPARE(varias.ScrollBars(), 3);
         QCOMPARE(varias.textEdit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(varias.textEdit()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        {
+            // With a horizontal bar a long line stays one line, and the bar reaches its end.
+            const QString text = varias.Text();
+            varias.setText(QString(200, u'x'));
+            QCoreApplication::processEvents();
+            QCOMPARE(varias.textEdit()->document()->firstBlock().layout()->lineCount(), 1);
+            QVERIFY(varias.textEdit()->horizontalScrollBar()->maximum() > 0);
+            varias.setText(text);
+        }
 
         auto& sim = f.control<rt::OptionButton>(u"opt_sim"_qs);
         QVERIFY(sim.Value());
