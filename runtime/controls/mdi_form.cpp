@@ -128,9 +128,9 @@ void MDIForm::show(Form& child)
             if (other != &child)
                 ++opened;
         const int step = cascadeStep(frame);
-        const int roomX = std::max(1, area.width() - frame->width() + 1);
-        const int roomY = std::max(1, area.height() - frame->height() + 1);
-        const int rowsFit = std::max(1, std::min(roomX, roomY) / std::max(1, step));
+        // The places that fit: the corner, and each step while the whole frame stays inside.
+        const int room = std::min(area.width() - frame->width(), area.height() - frame->height());
+        const int rowsFit = room < 0 ? 1 : room / std::max(1, step) + 1;
         const int at = (opened % rowsFit) * step;
         frame->move(at, at);
         child.placed_ = true;

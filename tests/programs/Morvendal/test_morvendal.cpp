@@ -90,6 +90,35 @@ private slots:
         }
     }
 
+    // A new child that would leave the client area opens back at its top corner: where a step
+    // down would leave it, and at once where not even one child fits.
+    void aNewChildThatWouldLeaveTheAreaStartsAtTheCorner()
+    {
+        Folder folder(true);
+        Harness h(programProject());
+        FrmPai& pai = h.form<FrmPai>();
+        const QRect first = frameGeometry(pai, *childWindows(pai).front());
+        QCOMPARE(first.topLeft(), QPoint(0, 0));
+        openNew(h, pai, 1);
+        const int step = frameGeometry(pai, *childWindows(pai).back()).top();
+        QVERIFY(step > 0);
+        // Room for the first child and two steps more, not three.
+        pai.Move(pai.Left(), pai.Top(), rt::pixelsToTwips(first.width() + 2 * step + step / 2),
+                 rt::pixelsToTwips(first.height() + 2 * step + step / 2));
+        h.processEvents();
+        openNew(h, pai, 2);
+        auto all = childWindows(pai);
+        QCOMPARE(frameGeometry(pai, *all[2]).topLeft(), QPoint(2 * step, 2 * step));
+        QCOMPARE(frameGeometry(pai, *all[3]).topLeft(), QPoint(0, 0));
+        // Smaller than a child: each new one at the corner.
+        pai.Move(pai.Left(), pai.Top(), rt::pixelsToTwips(first.width() / 2), rt::pixelsToTwips(first.height() / 2));
+        h.processEvents();
+        openNew(h, pai, 2);
+        all = childWindows(pai);
+        QCOMPARE(frameGeometry(pai, *all[4]).topLeft(), QPoint(0, 0));
+        QCOMPARE(frameGeometry(pai, *all[5]).topLeft(), QPoint(0, 0));
+    }
+
     void theWindowListActivatesTheChosenChild()
     {
         Folder folder(true);
