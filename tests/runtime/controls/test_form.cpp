@@ -61,6 +61,12 @@ private slots:
         f.lbl_nome.setVisible(true);
         f.txt_nome.setTop(120);
         QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
+        // Above a field means over its columns: a label ending where they begin, a row up, is not.
+        f.lbl_nome.Move(f.txt_curto.Left() - f.lbl_nome.Width(), f.txt_curto.Top() - f.lbl_nome.Height() - 30,
+                        f.lbl_nome.Width(), f.lbl_nome.Height());
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), QString());
+        f.lbl_nome.setLeft(f.lbl_nome.Left() + 15);
+        QCOMPARE(rt::testing::accessibleName(f.txt_curto.widget()), u"Nome & Sobrenome"_qs);
         // Captions are names, without the access key's mark.
         QCOMPARE(rt::testing::accessibleName(f.cmd_sair.widget()), u"Sair"_qs);
         QCOMPARE(rt::testing::accessibleName(f.chk_lembrar.widget()), u"Lembrar"_qs);
