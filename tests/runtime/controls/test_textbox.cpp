@@ -89,6 +89,9 @@ private slots:
         h.key(Qt::Key_Backspace);
         h.type(u"z"_qs);
         QCOMPARE(t.Text(), kept.left(kept.size() - 1) + u"z"_qs);
+        // A text from code is held to the same limit.
+        t.setText(typed);
+        QCOMPARE(t.Text(), kept);
     }
 
     void selectionProperties()
