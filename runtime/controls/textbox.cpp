@@ -119,7 +119,9 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
     if (multiLine_) {
         multi_ = new MultiLineWidget(this, parent);
         multi_->setTabChangesFocus(true);
-        multi_->setFrameShape(QFrame::StyledPanel);
+        // The editor's own frame; set again, it would measure itself anew.
+        if (multi_->frameShape() != QFrame::StyledPanel)
+            multi_->setFrameShape(QFrame::StyledPanel);
         setWidget(multi_);
         QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
     } else {
