@@ -316,8 +316,9 @@ void TextBox::applyPalette()
 
 void TextBox::showsDisabled()
 {
+    // A box described disabled is given its colours once its description is all read.
     if (!widget()->testAttribute(Qt::WA_SetPalette))
-        applyPalette();
+        updateColours();
 }
 
 void TextBox::applyProperty(const QString& name, const QVariant& value)

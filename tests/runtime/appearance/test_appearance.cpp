@@ -539,26 +539,32 @@ private slots:
             QVERIFY2(near(spot, expected), qPrintable(spot.name() + u" for "_qs + expected.name()));
     }
 
-    // A disabled text box keeps its background and greys only its text, whether it is disabled
-    // itself or its frame is, in the system's colours and in designed ones, with no desktop
-    // palette and with a dark one (at start, or switched to while the program runs).
+    // A disabled text box keeps its background and greys only its text, whether code disables it
+    // or its frame or its description does, in the system's colours and in designed ones, with no
+    // desktop palette and with a dark one (at start, or switched to while the program runs).
     void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("byItsFrame");
-        QTest::addColumn<QString>("desktop"); // none, at start, while running
+        QTest::addColumn<QString>("disabled"); // by code, by its frame, described so
+        QTest::addColumn<QString>("desktop");  // none, at start, while running
         for (const char* desktop : {"none", "at start", "while running"}) {
-            QTest::addRow("one line, %s", desktop) << "txt_sistema" << false << desktop;
-            QTest::addRow("several lines, %s", desktop) << "txt_linhas" << false << desktop;
-            QTest::addRow("in a disabled frame, %s", desktop) << "txt_moldura" << true << desktop;
-            QTest::addRow("designed colours, %s", desktop) << "txt_desenhada" << false << desktop;
+            QTest::addRow("one line, %s", desktop) << "txt_sistema"
+                                                   << "by code" << desktop;
+            QTest::addRow("several lines, %s", desktop) << "txt_linhas"
+                                                        << "by code" << desktop;
+            QTest::addRow("in a disabled frame, %s", desktop) << "txt_moldura"
+                                                              << "by its frame" << desktop;
+            QTest::addRow("described disabled, %s", desktop) << "txt_inativa"
+                                                             << "described so" << desktop;
+            QTest::addRow("designed colours, %s", desktop) << "txt_desenhada"
+                                                           << "by code" << desktop;
         }
     }
 
     void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText()
     {
         QFETCH(QString, name);
-        QFETCH(bool, byItsFrame);
+        QFETCH(QString, disabled);
         QFETCH(QString, desktop);
         std::optional<DesktopPalette> palette;
         if (desktop == "at start")
@@ -571,10 +577,11 @@ private slots:
         }
         auto& box = static_cast<rt::TextBox&>(f.controlNamed(name));
         box.setText(u"MMMM"_qs);
-        if (byItsFrame)
+        if (disabled == "by its frame")
             f.controlNamed(u"fra_sistema"_qs).setEnabled(false);
-        else
+        else if (disabled == "by code")
             box.setEnabled(false);
+        QVERIFY(!box.widget()->isEnabled());
         h.processEvents();
         const QColor back = rt::colourFromValue(box.BackColor());
         const QColor text = rt::colourFromValue(box.ForeColor());
