@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -280,7 +281,28 @@ void childrenJob(int n)
         for (int i = 1; i < n; ++i)
             open();
     });
-    job.phase("cascade", [&] { area->cascadeSubWindows(); });
+    // The same cascade as the runtime's: the active child in front, each a title bar's step down
+    // and right from the one before, all of one size (the area less the steps, at least half of
+    // it). The toolkit's own cascade leaves each window at its size hint, smaller.
+    job.phase("cascade", [&] {
+        QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::CreationOrder);
+        QMdiSubWindow* active = area->activeSubWindow();
+        order.removeOne(active);
+        order.append(active);
+        const QRect r = area->viewport()->rect();
+        const QStyle* style = active->style();
+        const int step = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active) +
+                         style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, active);
+        const int count = static_cast<int>(order.size());
+        const int w = std::max(r.width() - (count - 1) * step, r.width() / 2);
+        const int h = std::max(r.height() - (count - 1) * step, r.height() / 2);
+        const int fit = std::max(1, std::min(r.width() - w, r.height() - h) / step + 1);
+        for (int i = 0; i < count; ++i) {
+            const int at = i % fit * step;
+            order[i]->setGeometry(at, at, w, h);
+            order[i]->raise();
+        }
+    });
     const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
     auto tile = [&](bool rows) {
         const QRect r = area->viewport()->rect();

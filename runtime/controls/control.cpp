@@ -261,8 +261,11 @@ void Control::setFontStrikethru(bool strikeout)
 
 void Control::applyFont()
 {
-    if (QWidget* w = fontWidget())
-        w->setFont(fontFromSpec(font_));
+    if (QWidget* w = fontWidget()) {
+        const QFont font = fontFromSpec(font_);
+        if (!keepsOwnFont() || w->testAttribute(Qt::WA_SetFont) || w->font() != font)
+            w->setFont(font);
+    }
     fontChanged();
 }
 

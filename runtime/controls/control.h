@@ -146,6 +146,11 @@ protected:
     virtual QWidget* fontWidget() const { return widget(); }
     // After the font changed: a kind that sizes itself to its text fits again.
     virtual void fontChanged() {}
+    // Sets the control's font on its widget. A kind whose widget calls it again whenever a
+    // container's font reaches it (keepsOwnFont) is not told a font it already has from its
+    // container: telling lays out what it shows anew.
+    void applyFont();
+    virtual bool keepsOwnFont() const { return false; }
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
@@ -166,7 +171,6 @@ private:
     bool tabStop_ = true;
     QString tag_;
     FontSpec font_;
-    void applyFont();
     friend class Form;
 };
 

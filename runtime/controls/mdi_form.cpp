@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +38,23 @@ int cascadeStep(const QMdiSubWindow* frame)
 {
     return frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) +
            frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+}
+
+// How many of the frames, from the first, already stand as raising each in turn would leave them:
+// in that order, right above every other child window. Raising those again changes nothing.
+std::size_t alreadyStacked(const QList<QMdiSubWindow*>& stacking, const std::vector<QMdiSubWindow*>& frames)
+{
+    const QSet<QMdiSubWindow*> arranged(frames.begin(), frames.end());
+    qsizetype above = 0; // past the topmost child that is not arranged
+    for (qsizetype i = 0; i < stacking.size(); ++i)
+        if (!arranged.contains(stacking[i]))
+            above = i + 1;
+    std::size_t k = 0;
+    while (k < frames.size() && above < stacking.size() && stacking[above] == frames[k]) {
+        ++k;
+        ++above;
+    }
+    return k;
 }
 
 MDIForm* parentWindow()
@@ -234,10 +252,12 @@ void MDIForm::Arrange(int arrangement)
         const int w = std::max(area.width() - (n - 1) * step, area.width() / 2);
         const int h = std::max(area.height() - (n - 1) * step, area.height() / 2);
         const int fit = std::max(1, std::min(area.width() - w, area.height() - h) / std::max(1, step) + 1);
+        const std::size_t inPlace = alreadyStacked(area_->subWindowList(QMdiArea::StackingOrder), frames);
         for (int i = 0; i < n; ++i) {
             const int at = (i % fit) * step;
             frames[static_cast<std::size_t>(i)]->setGeometry(at, at, w, h);
-            frames[static_cast<std::size_t>(i)]->raise();
+            if (static_cast<std::size_t>(i) >= inPlace)
+                frames[static_cast<std::size_t>(i)]->raise();
         }
         if (active)
             area_->setActiveSubWindow(active);

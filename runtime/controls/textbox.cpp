@@ -79,6 +79,16 @@ protected:
         Base::mouseDoubleClickEvent(e);
         owner_->raise(QStringLiteral("DblClick"));
     }
+    void changeEvent(QEvent* e) override
+    {
+        Base::changeEvent(e);
+        if (e->type() == QEvent::EnabledChange && !this->isEnabled())
+            owner_->showsDisabled();
+        // A box in its container's face was never given a font: the one its container passes
+        // on now is not the box's.
+        if (e->type() == QEvent::FontChange && !this->testAttribute(Qt::WA_SetFont))
+            owner_->keepOwnFont();
+    }
 
 private:
     TextBox* owner_;
@@ -109,7 +119,9 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
     if (multiLine_) {
         multi_ = new MultiLineWidget(this, parent);
         multi_->setTabChangesFocus(true);
-        multi_->setFrameShape(QFrame::StyledPanel);
+        // The editor's own frame; set again, it would measure itself anew.
+        if (multi_->frameShape() != QFrame::StyledPanel)
+            multi_->setFrameShape(QFrame::StyledPanel);
         setWidget(multi_);
         QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
     } else {
@@ -282,7 +294,31 @@ void TextBox::setAlignment(int alignment)
 void TextBox::applyPalette()
 {
     QWidget* w = widget();
+    // An enabled box shows only its active and inactive text and background. While those it
+    // has from the application (no container sets them) are its own, it is not told them:
+    // the toolkit would pass them on to the editor's viewport and scroll bars, the most of what
+    // making the box costs beyond the editor itself. It is told them once it is disabled, for
+    // its disabled colours are the runtime's, not the application's.
+    if (!w->testAttribute(Qt::WA_SetPalette) && w->isEnabled()) {
+        const QColor fore = colourFromValue(ForeColor()), back = colourFromValue(BackColor());
+        const auto showsOwn = [&](const QPalette& p) {
+            return p.color(QPalette::Active, QPalette::Text) == fore &&
+                   p.color(QPalette::Inactive, QPalette::Text) == fore &&
+                   p.color(QPalette::Active, QPalette::Base) == back &&
+                   p.color(QPalette::Inactive, QPalette::Base) == back;
+        };
+        // Both asked: while the application's palette changes, the box may not have taken it yet.
+        if (showsOwn(w->palette()) && showsOwn(QApplication::palette()))
+            return;
+    }
     w->setPalette(fieldPalette(w->palette(), ForeColor(), BackColor()));
+}
+
+void TextBox::showsDisabled()
+{
+    // A box described disabled is given its colours once its description is all read.
+    if (!widget()->testAttribute(Qt::WA_SetPalette))
+        updateColours();
 }
 
 void TextBox::applyProperty(const QString& name, const QVariant& value)

@@ -51,12 +51,17 @@ public:
     bool roomForTyping() const;
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* textEdit() const { return multi_; }
+    // The box's own font again, when a container's font has reached it.
+    void keepOwnFont() { applyFont(); }
+    // The box, or a container of it, was disabled: it shows its disabled colours from now on.
+    void showsDisabled();
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
 
 private:
     void applyPalette() override;
+    bool keepsOwnFont() const override { return true; }
     void textChanged();
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;

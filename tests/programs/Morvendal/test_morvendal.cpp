@@ -175,28 +175,33 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("maximised");
+        // The children chosen from the window list in turn, the last one active.
+        QTest::addColumn<QList<int>>("chosen");
+        const QList<int> middle{2, 0, 1};
         for (bool maximised : {false, true}) {
             const char* how = maximised ? " with the active one maximised" : "";
-            QTest::addRow("horizontal%s", how) << "Lado a Lado na Horizontal" << maximised;
-            QTest::addRow("vertical%s", how) << "Lado a Lado na Vertical" << maximised;
-            QTest::addRow("cascade%s", how) << "Em Cascata" << maximised;
+            QTest::addRow("horizontal%s", how) << "Lado a Lado na Horizontal" << maximised << middle;
+            QTest::addRow("vertical%s", how) << "Lado a Lado na Vertical" << maximised << middle;
+            QTest::addRow("cascade%s", how) << "Em Cascata" << maximised << middle;
         }
+        // The first one opened still lowest, the others out of order above it.
+        QTest::addRow("cascade, the last active") << "Em Cascata" << false << QList<int>{2, 1, 3};
     }
 
     void theArrangementsTileAndCascadeTheChildren()
     {
         QFETCH(QString, item);
         QFETCH(bool, maximised);
+        QFETCH(QList<int>, chosen);
         Folder folder(true);
         Harness h(programProject());
         FrmPai& pai = h.form<FrmPai>();
         openNew(h, pai, 3);
-        // One of the middle ones active, as the user chose it after two others, so that the
-        // windows no longer stand in the order they were opened.
-        chooseFromWindowList(h, pai, 2);
-        chooseFromWindowList(h, pai, 0);
-        chooseFromWindowList(h, pai, 1);
-        FrmFilho* active = childWindows(pai)[1];
+        // Chosen by the user after others, so that the windows no longer stand in the order they
+        // were opened.
+        for (int i : chosen)
+            chooseFromWindowList(h, pai, i);
+        FrmFilho* active = childWindows(pai)[static_cast<std::size_t>(chosen.back())];
         if (maximised) {
             // As the user does it: a double click on its title bar.
             QWidget* frame = pai.frameOf(*active);

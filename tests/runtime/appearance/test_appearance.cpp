@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -536,6 +537,104 @@ private slots:
             QCOMPARE(spot, expected);
         else
             QVERIFY2(near(spot, expected), qPrintable(spot.name() + u" for "_qs + expected.name()));
+    }
+
+    // A disabled text box keeps its background and greys only its text, whether code disables it
+    // or its frame or its description does, in the system's colours and in designed ones, with no
+    // desktop palette and with a dark one (at start, or switched to while the program runs).
+    void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("disabled"); // by code, by its frame, described so
+        QTest::addColumn<QString>("desktop");  // none, at start, while running
+        for (const char* desktop : {"none", "at start", "while running"}) {
+            QTest::addRow("one line, %s", desktop) << "txt_sistema"
+                                                   << "by code" << desktop;
+            QTest::addRow("several lines, %s", desktop) << "txt_linhas"
+                                                        << "by code" << desktop;
+            QTest::addRow("in a disabled frame, %s", desktop) << "txt_moldura"
+                                                              << "by its frame" << desktop;
+            QTest::addRow("described disabled, %s", desktop) << "txt_inativa"
+                                                             << "described so" << desktop;
+            QTest::addRow("designed colours, %s", desktop) << "txt_desenhada"
+                                                           << "by code" << desktop;
+        }
+    }
+
+    void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, disabled);
+        QFETCH(QString, desktop);
+        std::optional<DesktopPalette> palette;
+        if (desktop == "at start")
+            palette.emplace(darkScheme());
+        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
+        FrmSistema& f = h.form<FrmSistema>();
+        if (desktop == "while running") {
+            palette.emplace(darkScheme());
+            h.processEvents();
+        }
+        auto& box = static_cast<rt::TextBox&>(f.controlNamed(name));
+        box.setText(u"MMMM"_qs);
+        if (disabled == "by its frame")
+            f.controlNamed(u"fra_sistema"_qs).setEnabled(false);
+        else if (disabled == "by code")
+            box.setEnabled(false);
+        QVERIFY(!box.widget()->isEnabled());
+        h.processEvents();
+        const QColor back = rt::colourFromValue(box.BackColor());
+        const QColor text = rt::colourFromValue(box.ForeColor());
+        const QColor grey = rt::colourFromValue(rt::SystemColour::GreyText);
+        QWidget* w = box.textEdit() ? box.textEdit()->viewport() : box.widget();
+        const QImage image = seen(w);
+        QCOMPARE(image.pixelColor(image.width() - 6, image.height() - 6), back);
+        // Inside the border: the text drawn in grey, nowhere in its enabled colour.
+        bool greyInk = false, enabledInk = false;
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - 4; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                greyInk = greyInk || (near(c, grey) && !near(c, back));
+                enabledInk = enabledInk || c == text;
+            }
+        QVERIFY(greyInk);
+        QVERIFY(!enabledInk);
+    }
+
+    // A text box keeps its own face when the form or frame around it is given another.
+    void aTextBoxKeepsItsFaceWhenItsContainerTakesAnother_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::newRow("one line, the form") << "txt_sistema"
+                                            << "frm_sistema";
+        QTest::newRow("several lines, the form") << "txt_linhas"
+                                                 << "frm_sistema";
+        QTest::newRow("the frame around it") << "txt_moldura"
+                                             << "fra_sistema";
+    }
+
+    void aTextBoxKeepsItsFaceWhenItsContainerTakesAnother()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
+        FrmSistema& f = h.form<FrmSistema>();
+        rt::Control& around = container == f.Name() ? static_cast<rt::Control&>(f) : f.controlNamed(container);
+        around.setFontName(u"Times New Roman"_qs);
+        around.setFontSize(14);
+        around.setFontBold(true);
+        h.processEvents();
+        QCOMPARE(textWidget(around)->font().family(), u"Liberation Serif"_qs);
+        auto& box = static_cast<rt::TextBox&>(f.controlNamed(name));
+        const QFont own = rt::fontFromSpec(rt::FontSpec{});
+        for (const QFont& shown : {box.widget()->font(),
+                                   box.textEdit() ? box.textEdit()->document()->defaultFont() : box.widget()->font()}) {
+            QCOMPARE(shown.family(), own.family());
+            QCOMPARE(shown.pointSizeF(), own.pointSizeF());
+            QVERIFY(!shown.bold());
+        }
+        QCOMPARE(box.FontName(), u"Sans Serif"_qs);
     }
 
     // A shape lies beneath the other controls, also those described before it.
