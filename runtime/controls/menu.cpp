@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace rt {
 
@@ -32,7 +33,16 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
     // item, also each element loaded at run time, a block of the toolkit's extra object data.
 }
 
-Menu::~Menu() = default;
+Menu::~Menu()
+{
+    // An unloaded item's action (or menu) goes with it, once the event that unloaded it is over.
+    if (gone_) {
+        if (subMenu_)
+            delete subMenu_;
+        else
+            delete action_;
+    }
+}
 
 QWidget* Menu::owner() const
 {
@@ -41,26 +51,64 @@ QWidget* Menu::owner() const
     return bar_;
 }
 
-void Menu::attach() { owner()->addAction(action_); }
+std::vector<Menu*>& Menu::siblings() const
+{
+    return parentMenu_ ? parentMenu_->items_ : parentForm().menuBarItems_;
+}
+
+void Menu::attach()
+{
+    siblings().push_back(this);
+    listed_ = true;
+    if (onMenu())
+        owner()->addAction(action_);
+}
 
 void Menu::attachNextTo(const Menu& neighbour, bool below)
 {
-    QWidget* menu = owner();
-    QAction* before = neighbour.action_;
-    if (below) {
-        // Looked for from the end: a new element mostly goes after the last one made.
-        const QList<QAction*> actions = menu->actions();
-        before = actions.value(actions.lastIndexOf(neighbour.action_) + 1, nullptr);
+    std::vector<Menu*>& row = siblings();
+    // Looked for from the end: a new element mostly goes after the last one made.
+    const auto at = std::find(row.rbegin(), row.rend(), &neighbour);
+    if (at == row.rend()) {
+        attach();
+        return;
     }
-    menu->insertAction(before, action_);
+    row.insert(below ? at.base() : std::prev(at.base()), this);
+    listed_ = true;
+    if (onMenu())
+        putOnMenu();
+}
+
+void Menu::putOnMenu()
+{
+    const std::vector<Menu*>& row = siblings();
+    const auto self = std::find(row.rbegin(), row.rend(), this);
+    QWidget* menu = owner();
+    // Right above the next item on the menu; else right below the one before it, so that a
+    // window list's entries stay after the items; else first.
+    for (auto next = self.base(); next != row.end(); ++next)
+        if ((*next)->onMenu()) {
+            menu->insertAction((*next)->action_, action_);
+            return;
+        }
+    QAction* above = nullptr;
+    {
+        // Released before the insertion, which would otherwise copy the menu's whole list.
+        const QList<QAction*> actions = menu->actions();
+        const auto before = std::find_if(std::next(self), row.rend(), [](const Menu* m) { return m->onMenu(); });
+        above = actions.value(before == row.rend() ? 0 : actions.lastIndexOf((*before)->action_) + 1, nullptr);
+    }
+    menu->insertAction(above, action_);
 }
 
 void Menu::detach()
 {
-    owner()->removeAction(action_);
-    action_->deleteLater();
-    if (subMenu_)
-        subMenu_->deleteLater();
+    std::vector<Menu*>& row = siblings();
+    row.erase(std::prev(std::find(row.rbegin(), row.rend(), this).base()));
+    listed_ = false;
+    if (onMenu())
+        owner()->removeAction(action_);
+    gone_ = true;
 }
 
 void Menu::setCaption(const QString& caption)
@@ -94,13 +142,28 @@ void Menu::setShortcut(const QString& keys)
     action_->setShortcutContext(Qt::WindowShortcut);
 }
 
-bool Menu::Enabled() const { return action_->isEnabled(); }
+void Menu::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    action_->setEnabled(enabled);
+}
 
-void Menu::setEnabled(bool enabled) { action_->setEnabled(enabled); }
-
-bool Menu::Visible() const { return action_->isVisible(); }
-
-void Menu::setVisible(bool visible) { action_->setVisible(visible); }
+void Menu::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (subMenu_)
+        action_->setVisible(visible);
+    else if (!listed_)
+        ; // still being made: attach() puts it where it belongs
+    else if (visible)
+        putOnMenu();
+    else
+        owner()->removeAction(action_);
+}
 
 void Menu::applyProperty(const QString& name, const QVariant& value)
 {
