@@ -19,18 +19,49 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
         subMenu_->setObjectName(d.displayName());
         action_ = subMenu_->menuAction();
         QObject::connect(subMenu_, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
-    } else {
-        // Made with its caption: set afterwards, the caption would be one change more to tell.
-        const QString caption = d.properties.value(QStringLiteral("Caption")).toString();
-        action_ = new QAction(caption == QLatin1String("-") ? QString() : caption, bar);
-        QObject::connect(action_, &QAction::triggered, this, [this] {
-            // The item's check mark is the program's to set, not the click's.
-            action_->setChecked(checked_);
-            raise(QStringLiteral("Click"));
-        });
     }
     // The item itself bears no name: it is found by its caption, and a name would cost every
     // item, also each element loaded at run time, a block of the toolkit's extra object data.
+}
+
+void Menu::makeAction()
+{
+    const bool separator = caption_ == QLatin1String("-");
+    // A separator with a text would be drawn as a titled section.
+    action_ = new QAction(separator ? QString() : caption_, bar_);
+    if (separator)
+        action_->setSeparator(true);
+    if (checked_) {
+        action_->setCheckable(true);
+        action_->setChecked(true);
+    }
+    if (!enabled_)
+        action_->setEnabled(false);
+    if (!shortcut_.isEmpty()) {
+        // Only while the form's window is active, not while a box or another window is.
+        action_->setShortcutContext(Qt::WindowShortcut);
+        action_->setShortcut(shortcut_);
+    }
+    QObject::connect(action_, &QAction::triggered, this, [this] {
+        // The item's check mark is the program's to set, not the click's.
+        action_->setChecked(checked_);
+        raise(QStringLiteral("Click"));
+    });
+}
+
+QAction* Menu::action()
+{
+    if (!action_)
+        makeAction();
+    return action_;
+}
+
+void Menu::Move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
 }
 
 Menu::~Menu()
@@ -61,7 +92,7 @@ void Menu::attach()
     siblings().push_back(this);
     listed_ = true;
     if (onMenu())
-        owner()->addAction(action_);
+        owner()->addAction(action());
 }
 
 void Menu::attachNextTo(const Menu& neighbour, bool below)
@@ -81,6 +112,8 @@ void Menu::attachNextTo(const Menu& neighbour, bool below)
 
 void Menu::putOnMenu()
 {
+    if (!action_)
+        makeAction();
     const std::vector<Menu*>& row = siblings();
     const auto self = std::find(row.rbegin(), row.rend(), this);
     QWidget* menu = owner();
@@ -114,6 +147,8 @@ void Menu::detach()
 void Menu::setCaption(const QString& caption)
 {
     caption_ = caption;
+    if (!action_)
+        return;
     const bool separator = caption == QLatin1String("-");
     action_->setSeparator(separator);
     // A separator with a text would be drawn as a titled section.
@@ -123,12 +158,12 @@ void Menu::setCaption(const QString& caption)
 void Menu::setChecked(bool checked)
 {
     checked_ = checked;
+    if (!action_)
+        return;
     // An unchecked item shows no box, only a checked one its mark.
     action_->setCheckable(checked);
     action_->setChecked(checked);
 }
-
-QKeySequence Menu::Shortcut() const { return action_->shortcut(); }
 
 void Menu::setShortcut(const QString& keys)
 {
@@ -137,9 +172,12 @@ void Menu::setShortcut(const QString& keys)
     QKeySequence sequence;
     if (!shortcutFromText(keys, sequence))
         throw std::logic_error(QStringLiteral("%1: no shortcut key %2").arg(Name(), keys).toStdString());
-    action_->setShortcut(sequence);
+    shortcut_ = sequence;
+    if (!action_)
+        return;
     // Only while the form's window is active, not while a box or another window is.
     action_->setShortcutContext(Qt::WindowShortcut);
+    action_->setShortcut(sequence);
 }
 
 void Menu::setEnabled(bool enabled)
@@ -147,7 +185,8 @@ void Menu::setEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    action_->setEnabled(enabled);
+    if (action_)
+        action_->setEnabled(enabled);
 }
 
 void Menu::setVisible(bool visible)

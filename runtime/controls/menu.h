@@ -2,10 +2,10 @@
 
 #include "controls/control.h"
 
+#include <QKeySequence>
 #include <vector>
 
 class QAction;
-class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -30,18 +30,23 @@ public:
     bool Visible() const override { return visible_; }
     void setVisible(bool visible) override;
 
-    QKeySequence Shortcut() const;
+    QKeySequence Shortcut() const { return shortcut_; }
     void setShortcut(const QString& keys);
     // A window list: the parent window appends one entry per open child window to this menu.
     bool WindowList() const { return windowList_; }
 
     Menu* parentMenu() const { return parentMenu_; }
-    QAction* action() const { return action_; }
+    // The item's action on its menu. An item without sub-items has one from the time it first
+    // stands on its menu, or is asked for it here.
+    QAction* action();
     QMenu* subMenu() const { return subMenu_; }
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override {}
+    // A menu item has no place on the form: what a description says of one is kept, and no
+    // label is looked at for it.
+    void Move(int left, int top, int width, int height) override;
 
 private:
     friend class Form;
@@ -61,13 +66,18 @@ private:
     bool onMenu() const { return subMenu_ || visible_; }
     // Onto its menu, at its place among the items on it.
     void putOnMenu();
+    // The action of an item without sub-items, made once with its caption and state: a loaded
+    // element, hidden until the program has given it its caption, makes it once, when shown,
+    // and tells the toolkit of no change before.
+    void makeAction();
     QWidget* owner() const;
     Menu* parentMenu_;
     QMenuBar* bar_;
-    QAction* action_;
+    QAction* action_ = nullptr;
     QMenu* subMenu_ = nullptr;
     std::vector<Menu*> items_; // the sub-items, in order
     QString caption_;
+    QKeySequence shortcut_;
     bool checked_ = false;
     bool windowList_ = false;
     bool enabled_ = true;
