@@ -462,20 +462,26 @@ private slots:
         QCOMPARE(read, items);
     }
 
-    // A hidden item's shortcut does nothing; shown again, it chooses the item.
-    void aHiddenItemsShortcutDoesNothing()
+    // A hidden item's shortcut, and the access key of one on the menu bar, do nothing; shown
+    // again, they choose the item.
+    void aHiddenItemsKeysDoNothing()
     {
         Harness h(project());
         FrmMenus& f = h.form<FrmMenus>();
-        f.txt_linha.SetFocus();
+        f.cmd_botao.SetFocus();
         h.processEvents();
         f.mnu_atalho.setVisible(false);
+        f.mnu_ajuda.setVisible(false);
         h.key(Qt::Key_E, Qt::ControlModifier);
+        h.accessKey(u'j');
         QCOMPARE(f.log, QStringList());
+        QVERIFY(!QApplication::activePopupWidget());
         f.mnu_atalho.setVisible(true);
+        f.mnu_ajuda.setVisible(true);
         h.answerNextBox(u"OK"_qs);
         h.key(Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(f.log, QStringList{u"mnu_atalho.Click"_qs});
+        h.accessKey(u'j');
+        QCOMPARE(f.log, (QStringList{u"mnu_atalho.Click"_qs, u"mnu_ajuda.Click"_qs}));
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
