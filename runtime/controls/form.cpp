@@ -166,7 +166,7 @@ Menu* Form::menuItemWithShortcut(const QKeySequence& key) const
         return nullptr;
     for (const auto& c : controls_)
         if (auto* m = dynamic_cast<Menu*>(c.get());
-            m && m->action()->shortcut() == key && m->action()->isEnabled() && m->action()->isVisible())
+            m && m->Enabled() && m->Visible() && m->Shortcut() == key)
             return m;
     return nullptr;
 }

@@ -238,6 +238,7 @@ private:
     void clientResizedByUser(QSize pixels);
     friend class Application;
     friend class MDIForm;
+    friend class Menu;
     void userClose();
     void buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget);
     void buildMenu(const ObjectDescription& d, Menu* parentMenu);
@@ -263,6 +264,7 @@ private:
     // Those of controls_ that take the focus and have a widget: what a label may name.
     std::vector<Control*> fields_;
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
+    std::vector<Menu*> menuBarItems_; // the menu bar's items in order, hidden ones too
     int borderStyle_ = 2;
     bool maxButton_ = true;
     bool minButton_ = true;

@@ -124,6 +124,12 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
+    // A menu item is no label and no field, and has no widget of its own.
+    if (auto* menu = dynamic_cast<Menu*>(c)) {
+        menu->detach();
+        owned.release()->deleteLater();
+        return;
+    }
     // Both looked for from the end, like the control itself.
     if (auto* l = dynamic_cast<Label*>(c)) {
         labels_.erase(std::prev(std::find(labels_.rbegin(), labels_.rend(), l).base()));
@@ -131,9 +137,7 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     }
     if (const auto f = std::find(fields_.rbegin(), fields_.rend(), c); f != fields_.rend())
         fields_.erase(std::prev(f.base()));
-    if (auto* menu = dynamic_cast<Menu*>(c)) {
-        menu->detach();
-    } else if (QWidget* w = c->widget()) {
+    if (QWidget* w = c->widget()) {
         // Whose the focus is, asked only when it lies in the element's widget at all.
         QWidget* focused = window_->focusWidget();
         if (focused && (focused == w || w->isAncestorOf(focused)) && intendedFocus() == c)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace rt {
 
@@ -18,21 +19,61 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
         subMenu_->setObjectName(d.displayName());
         action_ = subMenu_->menuAction();
         QObject::connect(subMenu_, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
-    } else {
-        // Made with its caption: set afterwards, the caption would be one change more to tell.
-        const QString caption = d.properties.value(QStringLiteral("Caption")).toString();
-        action_ = new QAction(caption == QLatin1String("-") ? QString() : caption, bar);
-        QObject::connect(action_, &QAction::triggered, this, [this] {
-            // The item's check mark is the program's to set, not the click's.
-            action_->setChecked(checked_);
-            raise(QStringLiteral("Click"));
-        });
     }
     // The item itself bears no name: it is found by its caption, and a name would cost every
     // item, also each element loaded at run time, a block of the toolkit's extra object data.
 }
 
-Menu::~Menu() = default;
+void Menu::makeAction()
+{
+    const bool separator = caption_ == QLatin1String("-");
+    // A separator with a text would be drawn as a titled section.
+    action_ = new QAction(separator ? QString() : caption_, bar_);
+    if (separator)
+        action_->setSeparator(true);
+    if (checked_) {
+        action_->setCheckable(true);
+        action_->setChecked(true);
+    }
+    if (!enabled_)
+        action_->setEnabled(false);
+    if (!shortcut_.isEmpty()) {
+        // Only while the form's window is active, not while a box or another window is.
+        action_->setShortcutContext(Qt::WindowShortcut);
+        action_->setShortcut(shortcut_);
+    }
+    QObject::connect(action_, &QAction::triggered, this, [this] {
+        // The item's check mark is the program's to set, not the click's.
+        action_->setChecked(checked_);
+        raise(QStringLiteral("Click"));
+    });
+}
+
+QAction* Menu::action()
+{
+    if (!action_)
+        makeAction();
+    return action_;
+}
+
+void Menu::Move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+}
+
+Menu::~Menu()
+{
+    // An unloaded item's action (or menu) goes with it, once the event that unloaded it is over.
+    if (gone_) {
+        if (subMenu_)
+            delete subMenu_;
+        else
+            delete action_;
+    }
+}
 
 QWidget* Menu::owner() const
 {
@@ -41,31 +82,73 @@ QWidget* Menu::owner() const
     return bar_;
 }
 
-void Menu::attach() { owner()->addAction(action_); }
+std::vector<Menu*>& Menu::siblings() const
+{
+    return parentMenu_ ? parentMenu_->items_ : parentForm().menuBarItems_;
+}
+
+void Menu::attach()
+{
+    siblings().push_back(this);
+    listed_ = true;
+    if (onMenu())
+        owner()->addAction(action());
+}
 
 void Menu::attachNextTo(const Menu& neighbour, bool below)
 {
-    QWidget* menu = owner();
-    QAction* before = neighbour.action_;
-    if (below) {
-        // Looked for from the end: a new element mostly goes after the last one made.
-        const QList<QAction*> actions = menu->actions();
-        before = actions.value(actions.lastIndexOf(neighbour.action_) + 1, nullptr);
+    std::vector<Menu*>& row = siblings();
+    // Looked for from the end: a new element mostly goes after the last one made.
+    const auto at = std::find(row.rbegin(), row.rend(), &neighbour);
+    if (at == row.rend()) {
+        attach();
+        return;
     }
-    menu->insertAction(before, action_);
+    row.insert(below ? at.base() : std::prev(at.base()), this);
+    listed_ = true;
+    if (onMenu())
+        putOnMenu();
+}
+
+void Menu::putOnMenu()
+{
+    if (!action_)
+        makeAction();
+    const std::vector<Menu*>& row = siblings();
+    const auto self = std::find(row.rbegin(), row.rend(), this);
+    QWidget* menu = owner();
+    // Right above the next item on the menu; else right below the one before it, so that a
+    // window list's entries stay after the items; else first.
+    for (auto next = self.base(); next != row.end(); ++next)
+        if ((*next)->onMenu()) {
+            menu->insertAction((*next)->action_, action_);
+            return;
+        }
+    QAction* above = nullptr;
+    {
+        // Released before the insertion, which would otherwise copy the menu's whole list.
+        const QList<QAction*> actions = menu->actions();
+        const auto before = std::find_if(std::next(self), row.rend(), [](const Menu* m) { return m->onMenu(); });
+        above = actions.value(before == row.rend() ? 0 : actions.lastIndexOf((*before)->action_) + 1, nullptr);
+    }
+    menu->insertAction(above, action_);
 }
 
 void Menu::detach()
 {
-    owner()->removeAction(action_);
-    action_->deleteLater();
-    if (subMenu_)
-        subMenu_->deleteLater();
+    std::vector<Menu*>& row = siblings();
+    row.erase(std::prev(std::find(row.rbegin(), row.rend(), this).base()));
+    listed_ = false;
+    if (onMenu())
+        owner()->removeAction(action_);
+    gone_ = true;
 }
 
 void Menu::setCaption(const QString& caption)
 {
     caption_ = caption;
+    if (!action_)
+        return;
     const bool separator = caption == QLatin1String("-");
     action_->setSeparator(separator);
     // A separator with a text would be drawn as a titled section.
@@ -75,12 +158,12 @@ void Menu::setCaption(const QString& caption)
 void Menu::setChecked(bool checked)
 {
     checked_ = checked;
+    if (!action_)
+        return;
     // An unchecked item shows no box, only a checked one its mark.
     action_->setCheckable(checked);
     action_->setChecked(checked);
 }
-
-QKeySequence Menu::Shortcut() const { return action_->shortcut(); }
 
 void Menu::setShortcut(const QString& keys)
 {
@@ -89,18 +172,37 @@ void Menu::setShortcut(const QString& keys)
     QKeySequence sequence;
     if (!shortcutFromText(keys, sequence))
         throw std::logic_error(QStringLiteral("%1: no shortcut key %2").arg(Name(), keys).toStdString());
-    action_->setShortcut(sequence);
+    shortcut_ = sequence;
+    if (!action_)
+        return;
     // Only while the form's window is active, not while a box or another window is.
     action_->setShortcutContext(Qt::WindowShortcut);
+    action_->setShortcut(sequence);
 }
 
-bool Menu::Enabled() const { return action_->isEnabled(); }
+void Menu::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (action_)
+        action_->setEnabled(enabled);
+}
 
-void Menu::setEnabled(bool enabled) { action_->setEnabled(enabled); }
-
-bool Menu::Visible() const { return action_->isVisible(); }
-
-void Menu::setVisible(bool visible) { action_->setVisible(visible); }
+void Menu::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (subMenu_)
+        action_->setVisible(visible);
+    else if (!listed_)
+        ; // still being made: attach() puts it where it belongs
+    else if (visible)
+        putOnMenu();
+    else
+        owner()->removeAction(action_);
+}
 
 void Menu::applyProperty(const QString& name, const QVariant& value)
 {

@@ -2,8 +2,10 @@
 
 #include "controls/control.h"
 
+#include <QKeySequence>
+#include <vector>
+
 class QAction;
-class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -23,40 +25,65 @@ public:
     void setCaption(const QString& caption);
     bool Checked() const { return checked_; }
     void setChecked(bool checked);
-    bool Enabled() const override;
+    bool Enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
-    bool Visible() const override;
+    bool Visible() const override { return visible_; }
     void setVisible(bool visible) override;
 
-    QKeySequence Shortcut() const;
+    QKeySequence Shortcut() const { return shortcut_; }
     void setShortcut(const QString& keys);
     // A window list: the parent window appends one entry per open child window to this menu.
     bool WindowList() const { return windowList_; }
 
     Menu* parentMenu() const { return parentMenu_; }
-    QAction* action() const { return action_; }
+    // The item's action on its menu. An item without sub-items has one from the time it first
+    // stands on its menu, or is asked for it here.
+    QAction* action();
     QMenu* subMenu() const { return subMenu_; }
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void geometryChanged() override {}
+    // A menu item has no place on the form: what a description says of one is kept, and no
+    // label is looked at for it.
+    void Move(int left, int top, int width, int height) override;
 
 private:
     friend class Form;
-    // Puts the item on its menu, once its description has been applied (a change to an item on
-    // a menu is told to the menu): after the items there, or right below (above) another one.
+    // Takes the item into its menu's order once its description has been applied (a change to
+    // an item on a menu is told to the menu): after the items there, or right below (above)
+    // another one.
     void attach();
     void attachNextTo(const Menu& neighbour, bool below);
-    // Takes the item off its menu for good.
+    // Takes the item out of its menu for good; its action goes with the item.
     void detach();
+    // The items beside this one, in their menu's order, hidden ones too.
+    std::vector<Menu*>& siblings() const;
+    // An item without sub-items stands on its menu only while it is visible: hidden, it is off
+    // it, so that what changes on it then (a loaded element's caption) tells no menu, and its
+    // action is never hidden and shown again. An item with sub-items stays on, hidden by its
+    // action, so that the shortcuts of its items stay as they are.
+    bool onMenu() const { return subMenu_ || visible_; }
+    // Onto its menu, at its place among the items on it.
+    void putOnMenu();
+    // The action of an item without sub-items, made once with its caption and state: a loaded
+    // element, hidden until the program has given it its caption, makes it once, when shown,
+    // and tells the toolkit of no change before.
+    void makeAction();
     QWidget* owner() const;
     Menu* parentMenu_;
     QMenuBar* bar_;
-    QAction* action_;
+    QAction* action_ = nullptr;
     QMenu* subMenu_ = nullptr;
+    std::vector<Menu*> items_; // the sub-items, in order
     QString caption_;
+    QKeySequence shortcut_;
     bool checked_ = false;
     bool windowList_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool listed_ = false;
+    bool gone_ = false;
 };
 
 // Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so

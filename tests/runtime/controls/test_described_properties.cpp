@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -159,7 +160,10 @@ private slots:
         auto& apagado = f.control<rt::Menu>(u"mnu_apagado"_qs);
         QVERIFY(!apagado.Enabled() && !apagado.action()->isEnabled());
         auto& oculto = f.control<rt::Menu>(u"mnu_oculto"_qs);
-        QVERIFY(!oculto.Visible() && !oculto.action()->isVisible());
+        // Not among what its menu shows.
+        const QList<QAction*> shown = f.control<rt::Menu>(u"mnu_menu"_qs).subMenu()->actions();
+        QVERIFY(!oculto.Visible()
+                && std::none_of(shown.begin(), shown.end(), [](QAction* a) { return a->isVisible() && a->text() == u"Oculto"_qs; }));
         QCOMPARE(f.control<rt::Menu>(u"mnu_atalho"_qs).action()->shortcut(), QKeySequence(u"Ctrl+T"_qs));
 
         QVERIFY(f.KeyPreview());

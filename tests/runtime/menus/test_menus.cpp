@@ -170,6 +170,7 @@ struct Item
     QAccessible::Role role;
     bool disabled;
     QString shortcut;
+    bool invisible;
 };
 std::vector<Item> accessibleItems(QWidget* menu)
 {
@@ -178,7 +179,8 @@ std::vector<Item> accessibleItems(QWidget* menu)
     for (int i = 0; iface && i < iface->childCount(); ++i) {
         QAccessibleInterface* c = iface->child(i);
         out.push_back(
-            {c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator)});
+            {c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator),
+             bool(c->state().invisible)});
     }
     return out;
 }
@@ -387,6 +389,121 @@ private slots:
         shown.removeAll(u"-"_qs);
         shown.replaceInStrings(u"&"_qs, QString());
         QCOMPARE(read, shown);
+    }
+
+    // A hidden item leaves what its menu shows and comes back at its place when shown, among
+    // whatever else was hidden, shown or loaded meanwhile; a screen reader reads what shows.
+    void hiddenItemsComeBackInTheirPlace_data()
+    {
+        QTest::addColumn<QString>("operations");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        const QString file = u"mnu_arquivo"_qs;
+        const QString bar = u"the bar"_qs;
+        const auto split = [](const QString& items) { return items.split(u','); };
+        QTest::newRow("hidden") << u"hide mnu_atalho"_qs << file << split(u"Item,-,Desligado,Carregar"_qs);
+        QTest::newRow("shown again")
+            << u"hide mnu_atalho, show mnu_atalho"_qs << file << split(u"Item,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("the last one, its neighbour still hidden")
+            << u"hide mnu_carregar, hide mnu_desligado, show mnu_carregar"_qs << file
+            << split(u"Item,-,A&talho,Carregar"_qs);
+        QTest::newRow("all hidden, one shown")
+            << u"hide mnu_item(0), hide mnu_traco, hide mnu_atalho, hide mnu_desligado, hide mnu_carregar, "
+               u"show mnu_desligado"_qs
+            << file << split(u"Desligado"_qs);
+        QTest::newRow("an element shown below a hidden element 0")
+            << u"hide mnu_item(0), load 1, show mnu_item(1)"_qs << file
+            << split(u"Item 1,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("element 0 shown again above it")
+            << u"hide mnu_item(0), load 1, show mnu_item(1), show mnu_item(0)"_qs << file
+            << split(u"Item,Item 1,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("elements shown in reverse order")
+            << u"load 1, load 2, show mnu_item(2), show mnu_item(1)"_qs << file
+            << split(u"Item,Item 1,Item 2,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("an element hidden, another unloaded, the first shown")
+            << u"load 1, load 2, show mnu_item(1), show mnu_item(2), hide mnu_item(1), unload 2, show mnu_item(1)"_qs
+            << file << split(u"Item,Item 1,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("on the menu bar")
+            << u"hide mnu_ajuda, show mnu_ajuda"_qs << bar << split(u"&Arquivo,&Navegar,&Contexto,A&juda"_qs);
+        QTest::newRow("on the menu bar, a menu before it hidden")
+            << u"hide mnu_ajuda, hide mnu_contexto, show mnu_ajuda"_qs << bar << split(u"&Arquivo,&Navegar,A&juda"_qs);
+    }
+
+    void hiddenItemsComeBackInTheirPlace()
+    {
+        QFETCH(QString, operations);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        for (const QString& step : operations.split(u", "_qs)) {
+            const QString what = step.section(u' ', 1);
+            if (step.startsWith(u"load"_qs))
+                f.mnu_item.Load(static_cast<short>(what.toInt())).setCaption(u"Item "_qs + what);
+            else if (step.startsWith(u"unload"_qs))
+                f.mnu_item.Unload(static_cast<short>(what.toInt()));
+            else {
+                const short index = what.contains(u'(') ? static_cast<short>(what.section(u'(', 1).chopped(1).toInt()) : -1;
+                f.controlNamed(what.section(u'(', 0, 0), index).setVisible(step.startsWith(u"show"_qs));
+            }
+        }
+        h.processEvents();
+        const bool onBar = menu == u"the bar"_qs;
+        QWidget* shown = onBar ? static_cast<QWidget*>(f.menuBar()) : f.mnu_arquivo.subMenu();
+        QCOMPARE(captions(shown), items);
+        // On the bar, which is on screen, a menu hidden with its items stays there, marked
+        // invisible; a hidden item without items is not there at all.
+        QStringList read;
+        for (const Item& i : accessibleItems(shown))
+            if (i.role != QAccessible::Separator && !(onBar && i.invisible))
+                read << i.name;
+        items.removeAll(u"-"_qs);
+        items.replaceInStrings(u"&"_qs, QString());
+        QCOMPARE(read, items);
+    }
+
+    // A hidden item's shortcut, and the access key of one on the menu bar, do nothing; shown
+    // again, they choose the item.
+    void aHiddenItemsKeysDoNothing()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.cmd_botao.SetFocus();
+        h.processEvents();
+        f.mnu_atalho.setVisible(false);
+        f.mnu_ajuda.setVisible(false);
+        h.key(Qt::Key_E, Qt::ControlModifier);
+        h.accessKey(u'j');
+        QCOMPARE(f.log, QStringList());
+        QVERIFY(!QApplication::activePopupWidget());
+        f.mnu_atalho.setVisible(true);
+        f.mnu_ajuda.setVisible(true);
+        h.answerNextBox(u"OK"_qs);
+        h.key(Qt::Key_E, Qt::ControlModifier);
+        h.accessKey(u'j');
+        QCOMPARE(f.log, (QStringList{u"mnu_atalho.Click"_qs, u"mnu_ajuda.Click"_qs}));
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // Hiding an item leaves its Enabled as it was: an element loaded from a hidden element 0 is
+    // as enabled as element 0, and is chosen once shown; a disabled item stays disabled.
+    void aHiddenItemKeepsItsEnabled()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.mnu_item(0).setVisible(false);
+        QVERIFY(f.mnu_item(0).Enabled());
+        rt::Menu& um = f.mnu_item.Load(1);
+        QVERIFY(um.Enabled());
+        um.setCaption(u"Um"_qs);
+        um.setVisible(true);
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"Um"_qs});
+        QCOMPARE(f.log, QStringList{u"mnu_item(1).Click"_qs});
+        f.mnu_desligado.setVisible(false);
+        QVERIFY(!f.mnu_desligado.Enabled());
+        f.mnu_desligado.setVisible(true);
+        QVERIFY(!f.mnu_desligado.Enabled());
+        QVERIFY(!f.mnu_desligado.action()->isEnabled());
     }
 
     // A label element made at run time names the field it is placed beside, the nearest of two
