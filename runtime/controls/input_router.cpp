@@ -141,14 +141,17 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     Control* target = controlOfKeyTarget(w);
     if (!target)
         return false;
-    // The parent window's own keys for its children come before any form sees them.
-    if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(e->key(), e->modifiers()))
-        return true;
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    // The parent window's own keys for its children come before any form sees them; they all
+    // go with Ctrl.
+    if (mods & Qt::ControlModifier) {
+        if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(key, mods))
+            return true;
+    }
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();
     const bool onForm = c == f;
-    const int key = e->key();
-    const Qt::KeyboardModifiers mods = e->modifiers();
     auto gone = [&] { return !c || !f || programHost().ended(); };
     // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
     // when a handler closed the window.
@@ -215,8 +218,9 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         }
     }
 
-    if (auto* option = dynamic_cast<OptionButton*>(c.data());
-        option && !mods && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+    if (auto* option = !mods && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
+                           ? dynamic_cast<OptionButton*>(c.data())
+                           : nullptr) {
         const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
         std::vector<OptionButton*> group;
         for (OptionButton* o : option->group())
@@ -243,7 +247,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     const short code = typedKey(ch);
     if (gone() || code == 0)
         return true;
-    if (auto* box = dynamic_cast<TextBox*>(c.data()); box && code >= 32 && !box->roomForTyping())
+    if (auto* box = code >= 32 ? dynamic_cast<TextBox*>(c.data()) : nullptr; box && !box->roomForTyping())
         return true;
     if (code == ch)
         return false;
