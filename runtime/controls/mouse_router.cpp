@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "controls/input_router.h"
+#include "controls/menu.h"
 #include "controls/program_host.h"
 #include "forms/units.h"
 
@@ -59,6 +60,8 @@ QPoint MouseRouter::pointer() { return handledAt ? *handledAt : QCursor::pos(); 
 bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride)
+        return MenuShortcuts::shortcutOverride(watched, event);
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) ||
         !watched->isWidgetType() || programHost().ended())
         return false;

@@ -12,6 +12,10 @@ short mouseButtonsOf(Qt::MouseButtons buttons);
 // holds the pointer while a button is down), with the button, the shift state and the position
 // in twips within the control. The bare form raises the form's own; a disabled control's go to
 // its container.
+//
+// Its filter, asked of every event of the program, also hands the keys' ShortcutOverride to the
+// menu shortcuts (menu.h): the two never share an event, and one filter costs each event half
+// of what two would.
 class MouseRouter : public QObject
 {
 public:
