@@ -24,9 +24,6 @@ Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormD
 Form::Form(const QString& descriptionName, const ObjectDescription& d)
     : Control(this, d), descriptionName_(descriptionName)
 {
-    // The input router comes first: what it holds back (an abandoned click) reaches neither the
-    // mouse router nor the menu shortcuts, which share the mouse router's filter.
-    MouseRouter::install();
     InputRouter::install();
     window_ = new FormWindow(this);
     setWidget(window_);

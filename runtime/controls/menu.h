@@ -60,8 +60,8 @@ private:
 };
 
 // Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so
-// that it works wherever the focus is while the window is active. The mouse router's filter,
-// which sees every event of the program, hands it each key's ShortcutOverride.
+// that it works wherever the focus is while the window is active. The input router's
+// application filter hands it each key's ShortcutOverride that it lets pass.
 class MenuShortcuts
 {
 public:
