@@ -244,9 +244,8 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         }
     }
 
-    if (auto* option = !mods && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
-                           ? dynamic_cast<OptionButton*>(c.data())
-                           : nullptr) {
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (auto* option = arrow && !mods ? dynamic_cast<OptionButton*>(c.data()) : nullptr) {
         const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
         std::vector<OptionButton*> group;
         for (OptionButton* o : option->group())

@@ -164,7 +164,8 @@ private slots:
             {0, 0x10000}, {0x01000000, 0x01010000}, {0x01100000, 0x01110000}, {0x01200000, 0x01210000}};
         for (const auto& [from, to] : named)
             for (int key = from; key < to; ++key)
-                for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+                for (const Qt::KeyboardModifiers mods :
+                     {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)})
                     if (const short code = rt::keyCodeOf(key, mods); code < 0 || code > 255)
                         QFAIL(qPrintable(u"key %1 has code %2"_qs.arg(key, 0, 16).arg(code)));
     }
