@@ -121,15 +121,19 @@ private:
 // drawn unless the user has an icon theme of their own. A button in
 // the graphical style has a flat face in its BackColor exactly (the toolkit's shading would
 // lighten a designed colour).
+//
+// Every widget asks its style dozens of questions a paint (a text box's frame width, its margins),
+// and the base style asks them again of this one: those this style leaves alone go straight to
+// the base style, without the proxy's own check for one on every call.
 class LookStyle : public QProxyStyle
 {
 public:
-    LookStyle() : QProxyStyle(Application::newBaseStyle()) {}
+    LookStyle() : QProxyStyle(Application::newBaseStyle()), base_(baseStyle()) {}
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
         if (element != PE_PanelButtonCommand || !widget || !widget->property(flatFaceProperty).toBool()) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            base_->drawPrimitive(element, option, painter, widget);
             return;
         }
         const QColor face = option->palette.color(QPalette::Button);
@@ -151,6 +155,43 @@ public:
             return drawnFolderIcon(which == SP_DirOpenIcon);
         return QProxyStyle::standardIcon(which, option, widget);
     }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return base_->pixelMetric(metric, option, widget);
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return base_->styleHint(hint, option, widget, returned);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return base_->subElementRect(element, option, widget);
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        return base_->subControlRect(control, option, sub, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        return base_->sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        base_->drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        base_->drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // Owned by the proxy, and never replaced.
+    const QStyle* base_;
 };
 } // namespace
 

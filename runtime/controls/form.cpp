@@ -24,14 +24,12 @@ Form::Form(const QString& descriptionName) : Form(descriptionName, embeddedFormD
 Form::Form(const QString& descriptionName, const ObjectDescription& d)
     : Control(this, d), descriptionName_(descriptionName)
 {
-    // The input router comes first: what it holds back (an abandoned click) reaches neither.
-    MouseRouter::install();
-    MenuShortcuts::install();
     InputRouter::install();
     window_ = new FormWindow(this);
     setWidget(window_);
     window_->setWindowIcon(programHost().windowSystemIcon());
     printSurface_ = new PrintSurface(window_->client(), window_);
+    window_->client()->printSurface_ = printSurface_;
     applyDescription(d);
     buildChildren(d, nullptr, window_->client());
     applyPalette();

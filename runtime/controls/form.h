@@ -34,12 +34,17 @@ public:
     // The size the user gave the window's client area, kept as the one it asks for.
     void followUserSize(QSize size);
     QSize sizeHint() const override { return designed_; }
+    // What the form prints lies on the client area; it lives as long as the client does.
+    PrintSurface* printSurface() const { return printSurface_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class Form;
     QSize designed_;
+    PrintSurface* printSurface_ = nullptr;
 };
 
 // A form's window: its menu bar, made when the form first has a menu, above its client area.

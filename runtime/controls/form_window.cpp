@@ -2,6 +2,7 @@
 // first stands and how its size follows the form's.
 #include "form.h"
 
+#include "controls/print_surface.h"
 #include "forms/units.h"
 
 #include <QAccessibleWidget>
@@ -10,6 +11,7 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -29,8 +31,16 @@ void ClientArea::followUserSize(QSize size)
     designed_ = size;
 }
 
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    if (printSurface_)
+        printSurface_->paintOn(event->region());
+}
+
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
+    if (printSurface_)
+        printSurface_->clientResized();
     QWidget::resizeEvent(event);
     // Asked of the window each time: the form may be gone before its window.
     auto* window = dynamic_cast<FormWindow*>(parentWidget());
@@ -75,8 +85,19 @@ QMenuBar* FormWindow::menuBar()
 
 bool FormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange && form_)
-        form_->desktopColoursChanged();
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+        if (form_)
+            form_->desktopColoursChanged();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        if (PrintSurface* printed = client_->printSurface())
+            printed->windowEvent(*event);
+        break;
+    default: break;
+    }
     return QWidget::event(event);
 }
 

@@ -4,6 +4,8 @@
 #include "controls/command_button.h"
 #include "controls/form.h"
 #include "controls/mdi_form.h"
+#include "controls/menu.h"
+#include "controls/mouse_router.h"
 #include "controls/option_button.h"
 #include "controls/program_host.h"
 #include "controls/textbox.h"
@@ -13,17 +15,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
+#include <bitset>
 
 namespace rt {
 
 namespace {
 InputRouter* router = nullptr;
+// Its rules, once they must come before a child window area's filter.
+InputRouter* rulesFirst = nullptr;
 bool abandonPending = false;
 // Key codes whose KeyDown a form saw: only they get a KeyUp (a key answered in a message box is
-// released on the form after the box has gone).
-QSet<short> keysDown;
+// released on the form after the box has gone). Every code is below 256 (key_codes.h).
+std::bitset<256> keysDown;
 bool swallowingMouse = false;
 bool forwarding = false;
 
@@ -54,9 +58,16 @@ void InputRouter::install()
 void InputRouter::comeFirst()
 {
     install();
+    if (!rulesFirst) {
+        // The filter in place keeps the menu shortcuts and the mouse, after the area's.
+        router->rules_ = false;
+        rulesFirst = new InputRouter;
+        rulesFirst->shortcutsAndMouse_ = false;
+        rulesFirst->setParent(qApp);
+    }
     // The filter installed last is asked first.
-    qApp->removeEventFilter(router);
-    qApp->installEventFilter(router);
+    qApp->removeEventFilter(rulesFirst);
+    qApp->installEventFilter(rulesFirst);
 }
 
 void InputRouter::abandonPendingInput()
@@ -84,6 +95,21 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::InputMethod: break;
     default: return false;
     }
+    if (rules_ && applyRules(watched, event))
+        return true;
+    if (!shortcutsAndMouse_)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: return MenuShortcuts::shortcutOverride(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: return MouseRouter::route(watched, event);
+    default: return false;
+    }
+}
+
+bool InputRouter::applyRules(QObject* watched, QEvent* event)
+{
     if (!watched->isWidgetType() || programHost().ended())
         return false;
     auto* w = static_cast<QWidget*>(watched);
@@ -117,11 +143,11 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::ShortcutOverride: {
         // Access keys of the form's controls come before shortcuts and menus.
-        auto* k = static_cast<QKeyEvent*>(event);
-        Control* c = controlOfKeyTarget(w);
-        if (!c || forwarding)
+        const QChar letter = accessLetterOf(*static_cast<QKeyEvent*>(event));
+        if (letter.isNull() || forwarding)
             return false;
-        if (c->parentForm().accessKeyTarget(accessLetterOf(*k))) {
+        Control* c = controlOfKeyTarget(w);
+        if (c && c->parentForm().accessKeyTarget(letter)) {
             event->accept();
             return true;
         }
@@ -141,14 +167,17 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     Control* target = controlOfKeyTarget(w);
     if (!target)
         return false;
-    // The parent window's own keys for its children come before any form sees them.
-    if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(e->key(), e->modifiers()))
-        return true;
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    // The parent window's own keys for its children come before any form sees them; they all
+    // go with Ctrl.
+    if (mods & Qt::ControlModifier) {
+        if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(key, mods))
+            return true;
+    }
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();
     const bool onForm = c == f;
-    const int key = e->key();
-    const Qt::KeyboardModifiers mods = e->modifiers();
     auto gone = [&] { return !c || !f || programHost().ended(); };
     // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
     // when a handler closed the window.
@@ -176,7 +205,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     down.code = keyCodeOf(key, mods);
     down.shift = shiftStateOf(*e);
     if (down.code != 0) {
-        keysDown.insert(down.code);
+        keysDown.set(static_cast<unsigned char>(down.code));
         if (f->KeyPreview() && !onForm)
             f->raise(QStringLiteral("KeyDown"), down);
         if (gone())
@@ -215,8 +244,8 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         }
     }
 
-    if (auto* option = dynamic_cast<OptionButton*>(c.data());
-        option && !mods && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (auto* option = arrow && !mods ? dynamic_cast<OptionButton*>(c.data()) : nullptr) {
         const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
         std::vector<OptionButton*> group;
         for (OptionButton* o : option->group())
@@ -243,7 +272,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     const short code = typedKey(ch);
     if (gone() || code == 0)
         return true;
-    if (auto* box = dynamic_cast<TextBox*>(c.data()); box && code >= 32 && !box->roomForTyping())
+    if (auto* box = code >= 32 ? dynamic_cast<TextBox*>(c.data()) : nullptr; box && !box->roomForTyping())
         return true;
     if (code == ch)
         return false;
@@ -266,8 +295,9 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
     EventArgs up;
     up.code = keyCodeOf(e->key(), e->modifiers());
     up.shift = shiftStateOf(*e);
-    if (up.code == 0 || !keysDown.remove(up.code))
+    if (up.code == 0 || !keysDown.test(static_cast<unsigned char>(up.code)))
         return false;
+    keysDown.reset(static_cast<unsigned char>(up.code));
     QPointer<Control> c = target;
     QPointer<Form> f = &target->parentForm();
     if (f->KeyPreview() && c != f)

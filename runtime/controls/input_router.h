@@ -17,13 +17,18 @@ class Form;
 // change or discard, Tab over the tab stops, arrow keys within an option group, access keys,
 // Enter for the default button, Esc for the cancel button, GotFocus and LostFocus, and the
 // abandoning of a click whose focus move a LostFocus handler took back.
+//
+// Its application filter is the runtime's only one: what these rules let pass goes on, in this
+// order, to the menu shortcuts (a ShortcutOverride, menu.h) and to the mouse router (a mouse
+// event, mouse_router.h); so what the router holds back (an abandoned click) reaches neither.
+// One filter costs every event of the program a third of what three would.
 class InputRouter : public QObject
 {
 public:
     static void install();
-    // Puts the router before every application filter installed since: a toolkit widget that
-    // watches the whole application's keys (a child window area's Ctrl+Tab) must not see them
-    // first.
+    // Puts the router's rules before every application filter installed since: a toolkit widget
+    // that watches the whole application's keys (a child window area's Ctrl+Tab) must not see
+    // them first. The menu shortcuts and the mouse router stay where they were, after it.
     static void comeFirst();
     // The mouse press or key being delivered moved the focus, and a handler moved it back:
     // the rest of that input must not reach the control it aimed at.
@@ -33,9 +38,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool applyRules(QObject* watched, QEvent* event);
     bool keyPress(QWidget* receiver, QKeyEvent* event);
     bool keyRelease(QWidget* receiver, QKeyEvent* event);
     bool inputMethod(QWidget* receiver, QInputMethodEvent* event);
+
+    // What this filter does; split in two around a child window area's filter (comeFirst),
+    // one of them.
+    bool rules_ = true;
+    bool shortcutsAndMouse_ = true;
 };
 
 } // namespace rt

@@ -9,7 +9,8 @@ class QKeyEvent;
 namespace rt {
 
 // Key codes as KeyDown and KeyUp hand them (A-Z 65-90, digits 48-57, keypad digits 96-105,
-// F1 112 ...), 0 for keys the programs never see. A shifted sign gives its key's code.
+// F1 112 ...), 0 for keys the programs never see; none is 256 or more. A shifted sign gives its
+// key's code.
 short keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers = {});
 // Shift 1, Ctrl 2, Alt 4, summed.
 short shiftStateOf(Qt::KeyboardModifiers modifiers);

@@ -218,19 +218,9 @@ void Menu::applyProperty(const QString& name, const QVariant& value)
         Control::applyProperty(name, value);
 }
 
-void MenuShortcuts::install()
+bool MenuShortcuts::shortcutOverride(QObject* watched, QEvent* event)
 {
-    static MenuShortcuts* filter = nullptr;
-    if (filter)
-        return;
-    filter = new MenuShortcuts;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
-}
-
-bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt with a letter stays with the access keys of the controls and the menu bar.

@@ -87,12 +87,14 @@ private:
 };
 
 // Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so
-// that it works wherever the focus is while the window is active.
-class MenuShortcuts : public QObject
+// that it works wherever the focus is while the window is active. The input router's
+// application filter hands it each key's ShortcutOverride that it lets pass.
+class MenuShortcuts
 {
 public:
-    static void install();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the key is a shortcut of the form's menus: the event is then ignored, left to
+    // the menu item.
+    static bool shortcutOverride(QObject* watched, QEvent* event);
 };
 
 } // namespace rt

@@ -44,19 +44,9 @@ short mouseButtonsOf(Qt::MouseButtons b)
                               ((b & Qt::MiddleButton) ? MiddleButton : 0));
 }
 
-void MouseRouter::install()
-{
-    static MouseRouter* router = nullptr;
-    if (router)
-        return;
-    router = new MouseRouter;
-    router->setParent(qApp);
-    qApp->installEventFilter(router);
-}
-
 QPoint MouseRouter::pointer() { return handledAt ? *handledAt : QCursor::pos(); }
 
-bool MouseRouter::eventFilter(QObject* watched, QEvent* event)
+bool MouseRouter::route(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) ||

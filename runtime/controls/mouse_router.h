@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QEvent>
 #include <QPoint>
 
 namespace rt {
@@ -11,16 +11,15 @@ short mouseButtonsOf(Qt::MouseButtons buttons);
 // Raises MouseDown, MouseMove and MouseUp of the control under the pointer (or of the one that
 // holds the pointer while a button is down), with the button, the shift state and the position
 // in twips within the control. The bare form raises the form's own; a disabled control's go to
-// its container.
-class MouseRouter : public QObject
+// its container. The input router's application filter hands it every mouse event it lets pass.
+class MouseRouter
 {
 public:
-    static void install();
     // Where the pointer is, on the screen: that of the mouse event being handled, else the
     // cursor's.
     static QPoint pointer();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when the event is to go no further.
+    static bool route(QObject* watched, QEvent* event);
 };
 
 } // namespace rt

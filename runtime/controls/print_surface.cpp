@@ -13,11 +13,7 @@
 
 namespace rt {
 
-PrintSurface::PrintSurface(QWidget* client, QWidget* window) : QObject(client), client_(client), window_(window)
-{
-    client->installEventFilter(this);
-    window->installEventFilter(this);
-}
+PrintSurface::PrintSurface(QWidget* client, QWidget* window) : QObject(client), client_(client), window_(window) {}
 
 int PrintSurface::drawLine(const QString& text, QPoint at, const QFont& font, const QColor& colour)
 {
@@ -91,35 +87,41 @@ void PrintSurface::watchWindowHandle()
         handle_->installEventFilter(this);
 }
 
+void PrintSurface::paintOn(const QRegion& region)
+{
+    if (pixels_.isNull() || !client_)
+        return;
+    // Drawn over the form's background, below its controls.
+    QPainter p(client_);
+    p.setClipRegion(region);
+    p.drawImage(QPoint(0, 0), pixels_);
+}
+
+void PrintSurface::clientResized()
+{
+    // A form that never prints holds no pixels: a window's worth, made at its first line.
+    if (!pixels_.isNull())
+        fitToClient();
+}
+
+void PrintSurface::windowEvent(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Show: watchWindowHandle(); break;
+    case QEvent::Hide:
+        if (!persistent_)
+            clear();
+        break;
+    case QEvent::WindowStateChange:
+        if (window_ && window_->isMinimized() && !persistent_)
+            clear();
+        break;
+    default: break;
+    }
+}
+
 bool PrintSurface::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == client_) {
-        if (event->type() == QEvent::Paint && !pixels_.isNull()) {
-            // Drawn over the form's background, below its controls.
-            QPainter p(client_);
-            p.setClipRegion(static_cast<QPaintEvent*>(event)->region());
-            p.drawImage(QPoint(0, 0), pixels_);
-        } else if (event->type() == QEvent::Resize && !pixels_.isNull()) {
-            // A form that never prints holds no pixels: a window's worth, made at its first line.
-            fitToClient();
-        }
-        return false;
-    }
-    if (watched == window_) {
-        switch (event->type()) {
-        case QEvent::Show: watchWindowHandle(); break;
-        case QEvent::Hide:
-            if (!persistent_)
-                clear();
-            break;
-        case QEvent::WindowStateChange:
-            if (window_->isMinimized() && !persistent_)
-                clear();
-            break;
-        default: break;
-        }
-        return false;
-    }
     if (watched == handle_ && event->type() == QEvent::Expose) {
         const bool exposedNow = handle_->isExposed();
         if (!exposedNow) {

@@ -19,6 +19,9 @@ namespace rt {
 class PrintSurface : public QObject
 {
 public:
+    // The client area and the window hand it their events (paintOn, clientResized,
+    // windowEvent): a filter of theirs would be asked of each of their events, every repaint
+    // of a key typed among them.
     PrintSurface(QWidget* client, QWidget* window);
 
     // Draws one line with its top left at the point (pixels), in the font and colour, with a
@@ -30,6 +33,12 @@ public:
     void setPersistent(bool persistent) { persistent_ = persistent; }
     bool persistent() const { return persistent_; }
 
+    // Draws the printed pixels within the client's region being painted, over its background.
+    void paintOn(const QRegion& region);
+    void clientResized();
+    // The window shown, hidden or minimised.
+    void windowEvent(const QEvent& event);
+    // The window system's reports of what is exposed.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

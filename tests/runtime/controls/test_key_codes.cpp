@@ -156,6 +156,20 @@ private slots:
                  (QStringList{u"KeyDown %1 %2"_qs.arg(code).arg(downShift), u"KeyUp %1 %2"_qs.arg(code).arg(upShift)}));
     }
 
+    // The keys held down are kept by their codes in a set of 256: a code outside it would never
+    // come up. Every key the toolkit names, on the keypad or not.
+    void everyKeyCodeFitsTheKeysHeldDown()
+    {
+        const std::pair<int, int> named[] = {
+            {0, 0x10000}, {0x01000000, 0x01010000}, {0x01100000, 0x01110000}, {0x01200000, 0x01210000}};
+        for (const auto& [from, to] : named)
+            for (int key = from; key < to; ++key)
+                for (const Qt::KeyboardModifiers mods :
+                     {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+                    if (const short code = rt::keyCodeOf(key, mods); code < 0 || code > 255)
+                        QFAIL(qPrintable(u"key %1 has code %2"_qs.arg(key, 0, 16).arg(code)));
+    }
+
     // Shift let go before the digit: the digit comes up as itself, and still gets its KeyUp.
     void aShiftedKeyComesUpWithTheCodeItWentDownWith()
     {

@@ -1,5 +1,37 @@
 // What a key raises, in what order, and what a handler's code does with it.
+#include "controls/mdi_form.h"
 #include "controls_fixture.h"
+
+// A parent window, whose area watches the whole application's keys too, and its child with a
+// text box whose key and mouse handlers log what they saw.
+class FrmPaiTeclas : public rt::MDIForm
+{
+public:
+    FrmPaiTeclas() : rt::MDIForm(u"frm_pai_teclas"_qs) {}
+};
+
+class FrmFilhoTeclas : public rt::Form
+{
+public:
+    FrmFilhoTeclas() : rt::Form(u"frm_filho_teclas"_qs)
+    {
+        on(txt_texto, rt::event::KeyDown, &FrmFilhoTeclas::txt_texto_KeyDown);
+        on(txt_texto, rt::event::KeyPress, &FrmFilhoTeclas::txt_texto_KeyPress);
+        on(txt_texto, rt::event::KeyUp, &FrmFilhoTeclas::txt_texto_KeyUp);
+        on(txt_texto, rt::event::Change, &FrmFilhoTeclas::txt_texto_Change);
+        on(txt_texto, rt::event::MouseDown, &FrmFilhoTeclas::txt_texto_MouseDown);
+        on(txt_texto, rt::event::MouseUp, &FrmFilhoTeclas::txt_texto_MouseUp);
+    }
+    rt::TextBox& txt_texto = control<rt::TextBox>(u"txt_texto"_qs);
+    QStringList log;
+
+    void txt_texto_KeyDown(short& KeyCode, short) { log << u"KeyDown %1"_qs.arg(KeyCode); }
+    void txt_texto_KeyPress(short& KeyAscii) { log << u"KeyPress %1"_qs.arg(KeyAscii); }
+    void txt_texto_KeyUp(short& KeyCode, short) { log << u"KeyUp %1"_qs.arg(KeyCode); }
+    void txt_texto_Change() { log << u"Change "_qs + txt_texto.Text(); }
+    void txt_texto_MouseDown(short Button, short, float, float) { log << u"MouseDown %1"_qs.arg(Button); }
+    void txt_texto_MouseUp(short Button, short, float, float) { log << u"MouseUp %1"_qs.arg(Button); }
+};
 
 class TestKeyEvents : public QObject
 {
@@ -185,6 +217,23 @@ private slots:
         h.keyUp(Qt::Key_A);
         QCOMPARE(f.log, (QStringList{u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyDown 65 0"_qs, u"KeyPress 97"_qs,
                                      u"KeyDown 65 0"_qs, u"KeyPress 97"_qs, u"KeyUp 65 0"_qs}));
+    }
+
+    // The runtime's rules of keys come before the parent window's area, which watches every key
+    // of the application, and the mouse events after it: each reaches a child's handlers once,
+    // in its order.
+    void aChildWindowsKeysAndMouseReachItsHandlersOnce()
+    {
+        Harness h(rt::Project{u"Pai"_qs, 1, 0, 0, {rt::formType<FrmFilhoTeclas>(), rt::formType<FrmPaiTeclas>()}},
+                  noon);
+        auto& filho = h.form<FrmFilhoTeclas>();
+        QVERIFY(!filho.window()->isWindow());
+        h.click(filho.txt_texto);
+        h.type(u"a"_qs);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(filho.log.join(u" | "),
+                 u"MouseDown 1 | MouseUp 1 | KeyDown 65 | KeyPress 97 | Change a | KeyUp 65 | KeyDown 8 | KeyPress 8 | "
+                 "Change  | KeyUp 8"_qs);
     }
 };
 
