@@ -86,20 +86,17 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         raw = menu.get();
         controls_.push_back(std::move(menu));
     } else {
-        d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
-        d.properties.insert(QStringLiteral("Visible"), false);
-        d.properties.insert(QStringLiteral("Left"), pattern->Left());
-        d.properties.insert(QStringLiteral("Top"), pattern->Top());
-        d.properties.insert(QStringLiteral("Width"), pattern->Width());
-        d.properties.insert(QStringLiteral("Height"), pattern->Height());
         int lastTab = -1;
         for (const auto& c : controls_)
             lastTab = std::max(lastTab, c->TabIndex());
-        d.properties.insert(QStringLiteral("TabIndex"), lastTab + 1);
+        // Beside the description, not written into a copy of its properties: copying them at
+        // every element cost more than setting them.
+        const Control::Loaded loaded{pattern->Enabled(), pattern->Left(),   pattern->Top(),
+                                     pattern->Width(),   pattern->Height(), lastTab + 1};
         QWidget* parentWidget = pattern->widget() ? pattern->widget()->parentWidget() : window_->client();
         std::unique_ptr<Control> c = createControl(this, d, parentWidget);
         c->container_ = pattern->container_;
-        c->applyDescription(d);
+        c->applyDescription(d, &loaded);
         raw = c.get();
         controls_.push_back(std::move(c));
         if (auto* l = dynamic_cast<Label*>(raw))
