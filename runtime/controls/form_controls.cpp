@@ -6,10 +6,53 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 
+#include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 
 namespace rt {
+
+namespace {
+// Unloaded elements' widgets not yet deleted, each with the depth of the event loop that
+// unloaded it. Never destroyed, like the table of owners: forms may outlive the statics.
+struct Unloaded
+{
+    QPointer<QWidget> widget;
+    int loopLevel;
+};
+std::vector<Unloaded>& unloaded()
+{
+    static auto* widgets = new std::vector<Unloaded>;
+    return *widgets;
+}
+QObject& hider()
+{
+    static auto* object = new QObject;
+    return *object;
+}
+
+// The loop that unloaded an element deletes its widget before it repaints anything. A loop
+// within it (a handler that unloads an element, then opens a box or a pop-up) deletes nothing
+// posted before it, and hides the widget instead, before it repaints.
+void hideInNestedLoops(QWidget* w)
+{
+    std::vector<Unloaded>& pending = unloaded();
+    if (pending.empty())
+        QMetaObject::invokeMethod(
+            &hider(),
+            [] {
+                const int level = QThread::currentThread()->loopLevel();
+                std::vector<Unloaded> those;
+                those.swap(unloaded());
+                for (const Unloaded& u : those)
+                    if (u.widget && level > u.loopLevel)
+                        u.widget->hide();
+            },
+            Qt::QueuedConnection);
+    pending.push_back({w, QThread::currentThread()->loopLevel()});
+}
+} // namespace
 
 void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)
 {
@@ -139,8 +182,13 @@ void Form::unloadElement(ControlArrayBase& array, short index)
         QWidget* focused = window_->focusWidget();
         if (focused && (focused == w || w->isAncestorOf(focused)) && intendedFocus() == c)
             focusNext(false);
-        w->hide();
+        // Gone for the user at once: clicks fall through to what lies below it and no focus
+        // reaches it. It is not hidden as well, which costs more than deleting it shown: the
+        // loop deletes it before it repaints the form.
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setFocusPolicy(Qt::NoFocus);
         w->deleteLater();
+        hideInNestedLoops(w);
     }
     owned.release()->deleteLater();
 }
