@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace rt {
 
 namespace {
@@ -26,10 +28,13 @@ Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
 {
 }
 
-Control::~Control()
+Control::~Control() { forgetWidget(); }
+
+void Control::forgetWidget()
 {
-    if (widget_ && owners().value(widget_.data()) == this)
-        owners().remove(widget_.data());
+    if (registered_ && owners().value(registered_) == this)
+        owners().remove(registered_);
+    registered_ = nullptr;
 }
 
 void Control::bind(const QString& event, Handler handler)
@@ -74,7 +79,7 @@ void Control::setVisible(bool visible)
     if (widget_)
         widget_->setVisible(visible);
     // A hidden label names nothing.
-    if (form_ && form_ != static_cast<QObject*>(this) && kind_ == QLatin1String("Label"))
+    if (form_ && form_ != static_cast<QObject*>(this) && kind_ == "Label"_L1)
         form_->labelChanged(static_cast<const Label*>(this));
 }
 
@@ -123,7 +128,9 @@ Control* Control::fromWidget(const QWidget* widget)
 {
     const auto& map = owners();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (Control* c = map.value(w))
+        // An entry outlives a widget its parent deleted first, until its control goes: a widget
+        // made later at that address is not the control's.
+        if (Control* c = map.value(w); c && c->widget_.data() == w)
             return c;
         if (w->isWindow())
             break;
@@ -133,30 +140,39 @@ Control* Control::fromWidget(const QWidget* widget)
 
 void Control::setWidget(QWidget* widget)
 {
-    if (widget_)
-        owners().remove(widget_.data());
+    forgetWidget();
     widget_ = widget;
+    registered_ = widget;
     owners().insert(widget, this);
-    // A widget its parent deletes first leaves no entry behind for another at its address.
-    QObject::connect(widget, &QObject::destroyed, [widget] { owners().remove(widget); });
     widget->setObjectName(ObjectDescription::elementName(name_, index_));
 }
 
-void Control::applyDescription(const ObjectDescription& d)
+void Control::applyDescription(const ObjectDescription& d, const Loaded* loaded)
 {
     int l = left_, t = top_, w = width_, h = height_;
+    if (loaded) {
+        setEnabled(loaded->enabled);
+        setVisible(false);
+        setTabIndex(loaded->tabIndex);
+    }
     for (auto it = d.properties.begin(); it != d.properties.end(); ++it) {
         const QString& key = it.key();
-        if (key == QLatin1String("Left"))
+        if (key == "Left"_L1)
             l = it->toInt();
-        else if (key == QLatin1String("Top"))
+        else if (key == "Top"_L1)
             t = it->toInt();
-        else if (key == QLatin1String("Width"))
+        else if (key == "Width"_L1)
             w = it->toInt();
-        else if (key == QLatin1String("Height"))
+        else if (key == "Height"_L1)
             h = it->toInt();
-        else
+        else if (!loaded || (key != "Enabled"_L1 && key != "Visible"_L1 && key != "TabIndex"_L1))
             applyProperty(key, *it);
+    }
+    if (loaded) {
+        l = loaded->left;
+        t = loaded->top;
+        w = loaded->width;
+        h = loaded->height;
     }
     // A control without a font of its own is in the default face, not in its container's.
     if (!d.has(QStringLiteral("Font")))
@@ -168,23 +184,23 @@ void Control::applyDescription(const ObjectDescription& d)
 
 void Control::applyProperty(const QString& name, const QVariant& value)
 {
-    if (name == QLatin1String("Enabled"))
+    if (name == "Enabled"_L1)
         setEnabled(value.toBool());
-    else if (name == QLatin1String("Visible"))
+    else if (name == "Visible"_L1)
         setVisible(value.toBool());
-    else if (name == QLatin1String("TabIndex"))
+    else if (name == "TabIndex"_L1)
         setTabIndex(value.toInt());
-    else if (name == QLatin1String("TabStop"))
+    else if (name == "TabStop"_L1)
         setTabStop(value.toBool());
-    else if (name == QLatin1String("Tag"))
+    else if (name == "Tag"_L1)
         setTag(value.toString());
-    else if (name == QLatin1String("Font"))
+    else if (name == "Font"_L1)
         setFontSpec(value.value<FontSpec>());
-    else if (name == QLatin1String("BackColor"))
+    else if (name == "BackColor"_L1)
         setBackColor(value.toUInt());
-    else if (name == QLatin1String("ForeColor"))
+    else if (name == "ForeColor"_L1)
         setForeColor(value.toUInt());
-    else if (name == QLatin1String("ToolTipText")) {
+    else if (name == "ToolTipText"_L1) {
         if (widget_)
             widget_->setToolTip(value.toString());
     }

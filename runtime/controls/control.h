@@ -95,8 +95,16 @@ public:
     // The control that owns a widget, if any.
     static Control* fromWidget(const QWidget* widget);
 
+    // What an element made at run time takes from its array's pattern instead of the description:
+    // where the pattern stands now and whether it is enabled; it starts hidden, at this tab position.
+    struct Loaded
+    {
+        bool enabled;
+        int left, top, width, height;
+        int tabIndex;
+    };
     // Applies the described properties; kinds override applyProperty for their own.
-    void applyDescription(const ObjectDescription& description);
+    void applyDescription(const ObjectDescription& description, const Loaded* loaded = nullptr);
 
     // The font of the whole control. A size of 0 or below, or beyond 2048 points, and an
     // empty face are refused (error 380); a face no installed font bears keeps its name and is
@@ -166,6 +174,10 @@ private:
     QString kind_;
     std::optional<short> index_;
     QPointer<QWidget> widget_;
+    // The widget entered as this control's in the table of owners, kept also once it is gone
+    // (widget_ is then null) so that its entry can be taken out.
+    const QWidget* registered_ = nullptr;
+    void forgetWidget();
     std::map<QString, Handler> handlers_;
     int tabIndex_ = 0;
     bool tabStop_ = true;

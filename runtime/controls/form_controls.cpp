@@ -6,10 +6,53 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 
+#include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 
 namespace rt {
+
+namespace {
+// Unloaded elements' widgets not yet deleted, each with the depth of the event loop that
+// unloaded it. Never destroyed, like the table of owners: forms may outlive the statics.
+struct Unloaded
+{
+    QPointer<QWidget> widget;
+    int loopLevel;
+};
+std::vector<Unloaded>& unloaded()
+{
+    static auto* widgets = new std::vector<Unloaded>;
+    return *widgets;
+}
+QObject& hider()
+{
+    static auto* object = new QObject;
+    return *object;
+}
+
+// The loop that unloaded an element deletes its widget before it repaints anything. A loop
+// within it (a handler that unloads an element, then opens a box or a pop-up) deletes nothing
+// posted before it, and hides the widget instead, before it repaints.
+void hideInNestedLoops(QWidget* w)
+{
+    std::vector<Unloaded>& pending = unloaded();
+    if (pending.empty())
+        QMetaObject::invokeMethod(
+            &hider(),
+            [] {
+                const int level = QThread::currentThread()->loopLevel();
+                std::vector<Unloaded> those;
+                those.swap(unloaded());
+                for (const Unloaded& u : those)
+                    if (u.widget && level > u.loopLevel)
+                        u.widget->hide();
+            },
+            Qt::QueuedConnection);
+    pending.push_back({w, QThread::currentThread()->loopLevel()});
+}
+} // namespace
 
 void Form::buildChildren(const ObjectDescription& parent, Control* container, QWidget* parentWidget)
 {
@@ -86,20 +129,17 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         raw = menu.get();
         controls_.push_back(std::move(menu));
     } else {
-        d.properties.insert(QStringLiteral("Enabled"), pattern->Enabled());
-        d.properties.insert(QStringLiteral("Visible"), false);
-        d.properties.insert(QStringLiteral("Left"), pattern->Left());
-        d.properties.insert(QStringLiteral("Top"), pattern->Top());
-        d.properties.insert(QStringLiteral("Width"), pattern->Width());
-        d.properties.insert(QStringLiteral("Height"), pattern->Height());
         int lastTab = -1;
         for (const auto& c : controls_)
             lastTab = std::max(lastTab, c->TabIndex());
-        d.properties.insert(QStringLiteral("TabIndex"), lastTab + 1);
+        // Beside the description, not written into a copy of its properties: copying them at
+        // every element cost more than setting them.
+        const Control::Loaded loaded{pattern->Enabled(), pattern->Left(),   pattern->Top(),
+                                     pattern->Width(),   pattern->Height(), lastTab + 1};
         QWidget* parentWidget = pattern->widget() ? pattern->widget()->parentWidget() : window_->client();
         std::unique_ptr<Control> c = createControl(this, d, parentWidget);
         c->container_ = pattern->container_;
-        c->applyDescription(d);
+        c->applyDescription(d, &loaded);
         raw = c.get();
         controls_.push_back(std::move(c));
         if (auto* l = dynamic_cast<Label*>(raw))
@@ -142,8 +182,13 @@ void Form::unloadElement(ControlArrayBase& array, short index)
         QWidget* focused = window_->focusWidget();
         if (focused && (focused == w || w->isAncestorOf(focused)) && intendedFocus() == c)
             focusNext(false);
-        w->hide();
+        // Gone for the user at once: clicks fall through to what lies below it and no focus
+        // reaches it. It is not hidden as well, which costs more than deleting it shown: the
+        // loop deletes it before it repaints the form.
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setFocusPolicy(Qt::NoFocus);
         w->deleteLater();
+        hideInNestedLoops(w);
     }
     owned.release()->deleteLater();
 }

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace rt {
 
 namespace {
@@ -144,8 +146,12 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     // "&&" is a literal ampersand; a lone "&" marks the access key, which the label shows underlined.
     label_->setText(caption);
-    // Read as shown: the access key's mark is no letter of the caption.
-    label_->setAccessibleName(captionText(caption));
+    // Read as shown: the access key's mark is no letter of the caption. Without one the toolkit
+    // reads the label's text as its name, which is then the caption itself.
+    if (caption.contains(u'&'))
+        label_->setAccessibleName(captionText(caption));
+    else if (!label_->accessibleName().isEmpty())
+        label_->setAccessibleName(QString());
     // A described caption is fitted with the described font, which may come after it.
     if (described())
         fitToCaption();
@@ -269,28 +275,33 @@ void Label::fitToCaption()
 
 void Label::applyProperty(const QString& name, const QVariant& value)
 {
-    if (name == QLatin1String("Caption"))
+    if (name == "Caption"_L1)
         setCaption(value.toString());
-    else if (name == QLatin1String("Alignment"))
+    else if (name == "Alignment"_L1)
         setAlignment(value.toInt());
-    else if (name == QLatin1String("AutoSize"))
+    else if (name == "AutoSize"_L1)
         autoSize_ = value.toBool(); // fitted once the geometry is known
-    else if (name == QLatin1String("WordWrap"))
+    else if (name == "WordWrap"_L1)
         wordWrap_ = value.toBool();
-    else if (name == QLatin1String("BackStyle"))
+    else if (name == "BackStyle"_L1)
         setBackStyle(value.toInt());
-    else if (name == QLatin1String("BorderStyle"))
+    else if (name == "BorderStyle"_L1)
         label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-    else if (name == QLatin1String("DragMode"))
+    else if (name == "DragMode"_L1)
         setDragMode(value.toInt());
-    else if (name == QLatin1String("Font"))
+    else if (name == "Font"_L1)
         label_->setFont(fontFromSpec(value.value<FontSpec>())); // fitted once the geometry is known
-    else if (name == QLatin1String("UseMnemonic"))
+    else if (name == "UseMnemonic"_L1)
         ;
     else
         Control::applyProperty(name, value);
+}
+
+void Label::descriptionApplied()
+{
     // A fixed-size label that is not AutoSize wraps within its width, as designed.
     label_->setWordWrap(wordWrap_ || !autoSize_);
+    Control::descriptionApplied();
 }
 
 } // namespace rt

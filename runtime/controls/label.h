@@ -55,6 +55,7 @@ public:
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
+    void descriptionApplied() override;
     // While the description is applied, the fit with its geometry comes last, once.
     void fontChanged() override
     {

@@ -73,6 +73,33 @@ private slots:
         QCOMPARE(l.FontName(), face);
     }
 
+    // A screen reader reads a label's caption without the access key's "&" ("&&" reads "&"),
+    // also after a caption that had one.
+    // clang-format off
+    void aLabelIsReadByItsCaption_data()
+    {
+        QTest::addColumn<QStringList>("captions"); // given in turn; the last is read
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain") << QStringList{u"Apelido"_qs} << u"Apelido"_qs;
+        QTest::newRow("an access key") << QStringList{u"&Apelido"_qs} << u"Apelido"_qs;
+        QTest::newRow("a doubled ampersand") << QStringList{u"A && B"_qs} << u"A & B"_qs;
+        QTest::newRow("plain after an access key") << QStringList{u"&Apelido"_qs, u"Sobrenome"_qs} << u"Sobrenome"_qs;
+        QTest::newRow("an access key after plain") << QStringList{u"Sobrenome"_qs, u"Ape&lido"_qs} << u"Apelido"_qs;
+        QTest::newRow("empty after an access key") << QStringList{u"&Apelido"_qs, QString()} << QString();
+    }
+    // clang-format on
+    void aLabelIsReadByItsCaption()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QString, read);
+        Harness h(fixture(), noon);
+        auto& l = h.form<FrmCampos>().lbl_nome;
+        for (const QString& caption : captions)
+            l.setCaption(caption);
+        h.processEvents();
+        QCOMPARE(rt::testing::accessibleName(l.widget()), read);
+    }
+
     // The letter after "&" is drawn underlined and the "&" is not drawn ("&&" draws one):
     // below the baseline (no letter of these captions reaches there) only that letter has ink.
     // clang-format off

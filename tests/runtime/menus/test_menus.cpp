@@ -11,11 +11,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 using rt::testing::Harness;
@@ -114,6 +116,12 @@ public:
     // An element made at run time unloads itself on Q.
     void txt_elemento_KeyDown(short index, short& KeyCode, short)
     {
+        // R on element 0 unloads the label made at run time, then says so in a box.
+        if (index == 0 && KeyCode == 82 && lbl_nota.count() > 1) {
+            log << u"lbl_nota(1) removida"_qs;
+            lbl_nota.Unload(1);
+            rt::MsgBox(u"Removida"_qs);
+        }
         if (index > 0 && KeyCode == 81) {
             log << u"txt_elemento(%1).KeyDown %2"_qs.arg(index).arg(KeyCode);
             txt_elemento.Unload(index);
@@ -540,6 +548,63 @@ private slots:
         QCOMPARE(name(field), u"Outra"_qs);
         f.lbl_nota.Unload(1);
         QCOMPARE(name(field), QString());
+    }
+
+    // An element unloaded by a handler that then opens a box is gone from the window, and for a
+    // screen reader, while the box is open. The key is typed inside the event loop, where every
+    // handler of a running program runs.
+    void anElementUnloadedBeforeABoxIsGoneWhileTheBoxIsOpen()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::Label& nota = f.lbl_nota.Load(1);
+        nota.Move(120, 600, 1200, 255);
+        nota.setVisible(true);
+        f.txt_elemento(0).setVisible(true);
+        f.txt_elemento(0).SetFocus();
+        h.processEvents();
+        f.log.clear();
+        QPointer<QWidget> w = nota.widget();
+        bool shown = true;
+        bool readAsShown = true;
+        whileTheNextBoxIsOpen([&] {
+            shown = w && w->isVisible();
+            readAsShown = w && !QAccessible::queryAccessibleInterface(w)->state().invisible;
+        });
+        h.answerNextBox(u"OK"_qs);
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            h.type(u"r"_qs);
+            loop.quit();
+        });
+        loop.exec();
+        QCOMPARE(f.log.front(), u"lbl_nota(1) removida"_qs);
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QVERIFY(!shown);
+        QVERIFY(!readAsShown);
+        h.processEvents();
+        QVERIFY(!w);
+        QCOMPARE(f.lbl_nota.count(), 1);
+    }
+
+    // A click that reaches the window after an element is unloaded, before the event loop has
+    // deleted it, goes to what lies below it (here the form), as it would if it were gone.
+    void aClickOnAnElementJustUnloadedReachesWhatLiesBelow()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::Label& nota = f.lbl_nota.Load(1);
+        nota.Move(120, 600, 1200, 255);
+        nota.setVisible(true);
+        h.processEvents();
+        QWidget* w = nota.widget();
+        f.log.clear();
+        f.lbl_nota.Unload(1);
+        clickAtOnce(f.window()->windowHandle(), w, 70000);
+        const QString logged = f.log.join(u'|');
+        QVERIFY2(logged.contains(u"Form.MouseDown 1 0"_qs) && logged.contains(u"Form.MouseUp 1 0"_qs),
+                 qPrintable(logged));
+        QVERIFY2(!logged.contains(u"lbl_nota"_qs), qPrintable(logged));
     }
 
     // Choosing a new element raises the array's Click with its index.
