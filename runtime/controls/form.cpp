@@ -163,8 +163,7 @@ Menu* Form::menuItemWithShortcut(const QKeySequence& key) const
     if (key.isEmpty())
         return nullptr;
     for (const auto& c : controls_)
-        if (auto* m = dynamic_cast<Menu*>(c.get());
-            m && m->Enabled() && m->Visible() && m->Shortcut() == key)
+        if (auto* m = dynamic_cast<Menu*>(c.get()); m && m->Enabled() && m->Visible() && m->Shortcut() == key)
             return m;
     return nullptr;
 }

@@ -82,10 +82,7 @@ QWidget* Menu::owner() const
     return bar_;
 }
 
-std::vector<Menu*>& Menu::siblings() const
-{
-    return parentMenu_ ? parentMenu_->items_ : parentForm().menuBarItems_;
-}
+std::vector<Menu*>& Menu::siblings() const { return parentMenu_ ? parentMenu_->items_ : parentForm().menuBarItems_; }
 
 void Menu::attach()
 {

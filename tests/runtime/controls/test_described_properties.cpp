@@ -15,8 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -162,8 +162,9 @@ private slots:
         auto& oculto = f.control<rt::Menu>(u"mnu_oculto"_qs);
         // Not among what its menu shows.
         const QList<QAction*> shown = f.control<rt::Menu>(u"mnu_menu"_qs).subMenu()->actions();
-        QVERIFY(!oculto.Visible()
-                && std::none_of(shown.begin(), shown.end(), [](QAction* a) { return a->isVisible() && a->text() == u"Oculto"_qs; }));
+        QVERIFY(!oculto.Visible() && std::none_of(shown.begin(), shown.end(), [](QAction* a) {
+            return a->isVisible() && a->text() == u"Oculto"_qs;
+        }));
         QCOMPARE(f.control<rt::Menu>(u"mnu_atalho"_qs).action()->shortcut(), QKeySequence(u"Ctrl+T"_qs));
 
         QVERIFY(f.KeyPreview());

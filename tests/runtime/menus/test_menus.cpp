@@ -186,9 +186,8 @@ std::vector<Item> accessibleItems(QWidget* menu)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
     for (int i = 0; iface && i < iface->childCount(); ++i) {
         QAccessibleInterface* c = iface->child(i);
-        out.push_back(
-            {c->text(QAccessible::Name), c->role(), bool(c->state().disabled), c->text(QAccessible::Accelerator),
-             bool(c->state().invisible)});
+        out.push_back({c->text(QAccessible::Name), c->role(), bool(c->state().disabled),
+                       c->text(QAccessible::Accelerator), bool(c->state().invisible)});
     }
     return out;
 }
@@ -410,8 +409,8 @@ private slots:
         const QString bar = u"the bar"_qs;
         const auto split = [](const QString& items) { return items.split(u','); };
         QTest::newRow("hidden") << u"hide mnu_atalho"_qs << file << split(u"Item,-,Desligado,Carregar"_qs);
-        QTest::newRow("shown again")
-            << u"hide mnu_atalho, show mnu_atalho"_qs << file << split(u"Item,-,A&talho,Desligado,Carregar"_qs);
+        QTest::newRow("shown again") << u"hide mnu_atalho, show mnu_atalho"_qs << file
+                                     << split(u"Item,-,A&talho,Desligado,Carregar"_qs);
         QTest::newRow("the last one, its neighbour still hidden")
             << u"hide mnu_carregar, hide mnu_desligado, show mnu_carregar"_qs << file
             << split(u"Item,-,A&talho,Carregar"_qs);
@@ -431,8 +430,8 @@ private slots:
         QTest::newRow("an element hidden, another unloaded, the first shown")
             << u"load 1, load 2, show mnu_item(1), show mnu_item(2), hide mnu_item(1), unload 2, show mnu_item(1)"_qs
             << file << split(u"Item,Item 1,-,A&talho,Desligado,Carregar"_qs);
-        QTest::newRow("on the menu bar")
-            << u"hide mnu_ajuda, show mnu_ajuda"_qs << bar << split(u"&Arquivo,&Navegar,&Contexto,A&juda"_qs);
+        QTest::newRow("on the menu bar") << u"hide mnu_ajuda, show mnu_ajuda"_qs << bar
+                                         << split(u"&Arquivo,&Navegar,&Contexto,A&juda"_qs);
         QTest::newRow("on the menu bar, a menu before it hidden")
             << u"hide mnu_ajuda, hide mnu_contexto, show mnu_ajuda"_qs << bar << split(u"&Arquivo,&Navegar,A&juda"_qs);
     }
@@ -451,7 +450,8 @@ private slots:
             else if (step.startsWith(u"unload"_qs))
                 f.mnu_item.Unload(static_cast<short>(what.toInt()));
             else {
-                const short index = what.contains(u'(') ? static_cast<short>(what.section(u'(', 1).chopped(1).toInt()) : -1;
+                const short index =
+                    what.contains(u'(') ? static_cast<short>(what.section(u'(', 1).chopped(1).toInt()) : -1;
                 f.controlNamed(what.section(u'(', 0, 0), index).setVisible(step.startsWith(u"show"_qs));
             }
         }

@@ -243,6 +243,10 @@ private slots:
         QTest::newRow("br 12 AM") << br << "12:00 AM" << 0.0 << kOk;
         QTest::newRow("br 12 PM") << br << "12:00:00 pm" << 0.5 << kOk;
         QTest::newRow("br hour and designator") << br << "3 PM" << rt::timeSerial(15, 0, 0) << kOk;
+        // Two digits at most to each part of a time.
+        QTest::newRow("br three-digit seconds") << br << "14:30:005" << 0.0 << kMismatch;
+        QTest::newRow("br three-digit minutes") << br << "14:030" << 0.0 << kMismatch;
+        QTest::newRow("br three-digit hour") << br << "014:30" << 0.0 << kMismatch;
         QTest::newRow("br plain number is days") << br << "30" << 30.0 << kOk;
         QTest::newRow("br fraction of days") << br << "2,5" << 2.5 << kOk;
         QTest::newRow("br negative days") << br << "-1" << -1.0 << kOk;
