@@ -69,6 +69,12 @@ public:
     {
         return (bound_ & (eventBit(EventId::KeyDown) | eventBit(EventId::KeyPress) | eventBit(EventId::KeyUp))) != 0;
     }
+    // No handler any more: an element unloaded hears nothing while its objects wait to go.
+    void forgetHandlers()
+    {
+        handlers_.clear();
+        bound_ = 0;
+    }
     // Runs the bound handler, if any, through the runtime's handler guard.
     bool raise(EventId event, EventArgs& args);
     bool raise(EventId event);
