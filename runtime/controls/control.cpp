@@ -39,23 +39,62 @@ void Control::forgetWidget()
 
 void Control::bind(const QString& event, Handler handler)
 {
-    if (!raisedEvents().contains(event))
+    const std::optional<EventId> id = eventIdOf(event);
+    if (!id || !raisedEvents().contains(*id))
         throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3").arg(Name(), kind(), event).toStdString());
-    handlers_[event] = std::move(handler);
+    bind(*id, std::make_shared<const Handler>(std::move(handler)));
 }
 
-bool Control::hasHandler(const QString& event) const { return handlers_.count(event) != 0; }
+void Control::bind(EventId event, SharedHandler handler)
+{
+    if (!raisedEvents().contains(event))
+        throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3")
+                                   .arg(Name(), kind(), QLatin1String(eventName(event)))
+                                   .toStdString());
+    bound_ |= eventBit(event);
+    for (auto& [e, h] : handlers_)
+        if (e == event) {
+            h = std::move(handler);
+            return;
+        }
+    handlers_.emplace_back(event, std::move(handler));
+}
+
+bool Control::hasHandler(const QString& event) const
+{
+    const std::optional<EventId> id = eventIdOf(event);
+    return id && hasHandler(*id);
+}
+
+bool Control::raise(EventId event, EventArgs& args)
+{
+    if (!(bound_ & eventBit(event)) || programHost().ended())
+        return false;
+    SharedHandler handler;
+    for (const auto& [e, h] : handlers_)
+        if (e == event) {
+            // Held here: the handler may unload this control or its form.
+            handler = h;
+            break;
+        }
+    args.index = Index();
+    programHost().runHandler([&] { (*handler)(args); });
+    return true;
+}
+
+bool Control::raise(EventId event)
+{
+    EventArgs args;
+    return raise(event, args);
+}
 
 bool Control::raise(const QString& event, EventArgs& args)
 {
-    const auto it = handlers_.find(event);
-    if (it == handlers_.end() || programHost().ended())
-        return false;
-    args.index = Index();
-    // A copy: the handler may unload this control or its form.
-    const Handler handler = it->second;
-    programHost().runHandler([&] { handler(args); });
-    return true;
+    // Only the bound events' names are worth comparing.
+    for (const auto& [e, h] : handlers_)
+        if (event == eventNameView(e))
+            return raise(e, args);
+    return false;
 }
 
 bool Control::raise(const QString& event)

@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <map>
+#include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -19,6 +20,9 @@ class Form;
 class Label;
 
 using Handler = std::function<void(EventArgs&)>;
+// Shared, not copied: the elements of an array all hold their array's, and a handler being run
+// is held by the raise running it while it unloads its control.
+using SharedHandler = std::shared_ptr<const Handler>;
 
 // The colours a kind is drawn in until its description or code names others.
 struct KindColours
@@ -56,8 +60,24 @@ public:
     // compile error, and binding one by name a start-up error.
     virtual EventSet raisedEvents() const { return {}; }
     void bind(const QString& event, Handler handler);
+    void bind(EventId event, SharedHandler handler);
+    bool hasHandler(EventId event) const { return (bound_ & eventBit(event)) != 0; }
     bool hasHandler(const QString& event) const;
+    // Whether KeyDown, KeyPress or KeyUp has a handler: a key nobody listens to needs no guard
+    // against a handler unloading its control.
+    bool hasKeyHandler() const
+    {
+        return (bound_ & (eventBit(EventId::KeyDown) | eventBit(EventId::KeyPress) | eventBit(EventId::KeyUp))) != 0;
+    }
+    // No handler any more: an element unloaded hears nothing while its objects wait to go.
+    void forgetHandlers()
+    {
+        handlers_.clear();
+        bound_ = 0;
+    }
     // Runs the bound handler, if any, through the runtime's handler guard.
+    bool raise(EventId event, EventArgs& args);
+    bool raise(EventId event);
     bool raise(const QString& event, EventArgs& args);
     bool raise(const QString& event);
 
@@ -163,8 +183,13 @@ protected:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
 private:
+    static constexpr std::uint32_t eventBit(EventId event) { return std::uint32_t(1) << unsigned(event); }
+
     Form* form_;
     bool described_ = false;
+    // The events in handlers_, one bit each: most events a control raises have no handler, and
+    // asking here costs a key press nothing.
+    std::uint32_t bound_ = 0;
     quint32 backColor_;
     quint32 foreColor_;
     Control* container_ = nullptr;
@@ -178,7 +203,7 @@ private:
     // (widget_ is then null) so that its entry can be taken out.
     const QWidget* registered_ = nullptr;
     void forgetWidget();
-    std::map<QString, Handler> handlers_;
+    std::vector<std::pair<EventId, SharedHandler>> handlers_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     QString tag_;

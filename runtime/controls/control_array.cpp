@@ -96,9 +96,14 @@ void ControlArrayBase::remove(short index) { elements_.erase(index); }
 
 void ControlArrayBase::bindAll(const QString& event, const Handler& handler)
 {
-    handlers_[event] = handler;
+    const std::optional<EventId> id = eventIdOf(event);
+    if (!id)
+        throw std::logic_error(QStringLiteral("%1 raises no event %2").arg(name_, event).toStdString());
+    // One handler for all the elements, those loaded later too.
+    auto shared = std::make_shared<const Handler>(handler);
     for (const auto& [i, c] : elements_)
-        c->bind(event, handler);
+        c->bind(*id, shared);
+    handlers_[*id] = std::move(shared);
 }
 
 } // namespace rt

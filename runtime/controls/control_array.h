@@ -37,7 +37,7 @@ public:
     void remove(short index);
     // Binds every element, and every element added later.
     void bindAll(const QString& event, const Handler& handler);
-    const std::map<QString, Handler>& handlers() const { return handlers_; }
+    const std::map<EventId, SharedHandler>& handlers() const { return handlers_; }
 
 private:
     friend class Form;
@@ -47,7 +47,7 @@ private:
     QString name_;
     Form* form_ = nullptr;
     std::map<short, Control*> elements_;
-    std::map<QString, Handler> handlers_;
+    std::map<EventId, SharedHandler> handlers_;
     std::set<short> described_;
     ObjectDescription pattern_;
 };

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -106,6 +108,26 @@ constexpr const char* eventName(EventId id)
                                      "Unload",  "Timer",    "DropDown",  "PathChange", "PatternChange", "EntryError"};
     static_assert(std::size(names) == std::size_t(EventId::Count));
     return names[std::size_t(id)];
+}
+
+namespace detail {
+// The names with their lengths, for comparing against a name given at run time.
+template <std::size_t... I> constexpr auto eventNameViews(std::index_sequence<I...>)
+{
+    return std::array<QLatin1StringView, sizeof...(I)>{QLatin1StringView(eventName(EventId(I)))...};
+}
+inline constexpr auto eventNames = eventNameViews(std::make_index_sequence<std::size_t(EventId::Count)>());
+} // namespace detail
+
+inline QLatin1StringView eventNameView(EventId id) { return detail::eventNames[std::size_t(id)]; }
+
+// The event a name gives, if it names one.
+inline std::optional<EventId> eventIdOf(QStringView name)
+{
+    for (std::size_t i = 0; i < std::size_t(EventId::Count); ++i)
+        if (name == detail::eventNames[i])
+            return EventId(i);
+    return std::nullopt;
 }
 
 // An event as a handler's binding names it: `on(cmd_ok, rt::event::Click, &FrmX::cmd_ok_Click)`.

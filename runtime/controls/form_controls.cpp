@@ -156,7 +156,7 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     Control* c = &array.at(index);
     array.remove(index);
     // Gone for the handlers at once; the objects go once the event that unloaded them is over.
-    c->handlers_.clear();
+    c->forgetHandlers();
     // From the end: the elements made at run time stand there, the last one made last.
     const auto back = std::find_if(controls_.rbegin(), controls_.rend(), [c](const auto& p) { return p.get() == c; });
     const auto it = std::prev(back.base());

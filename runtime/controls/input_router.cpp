@@ -175,22 +175,27 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
         if (MDIForm* parent = MDIForm::holding(w); parent && parent->childWindowKey(key, mods))
             return true;
     }
-    QPointer<Control> c = target;
-    QPointer<Form> f = &target->parentForm();
+    Control* const c = target;
+    Form* const f = &target->parentForm();
     const bool onForm = c == f;
-    auto gone = [&] { return !c || !f || programHost().ended(); };
+    // A handler may unload the control or its form: watched only where one is bound.
+    QPointer<Control> cAlive;
+    QPointer<Form> fAlive;
+    const bool watched = c->hasKeyHandler() || f->hasKeyHandler();
+    if (watched) {
+        cAlive = c;
+        fAlive = f;
+    }
+    auto gone = [&] { return (watched && (!cAlive || !fAlive)) || programHost().ended(); };
     // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
     // when a handler closed the window.
     auto typedKey = [&](short code) -> short {
         EventArgs press;
         press.code = code;
-        if (f->KeyPreview() && !onForm)
-            f->raise(QStringLiteral("KeyPress"), press);
-        if (gone())
+        // Only a handler can unload or end anything: asked after one ran.
+        if (f->KeyPreview() && !onForm && f->raise(EventId::KeyPress, press) && gone())
             return 0;
-        if (press.code != 0)
-            c->raise(QStringLiteral("KeyPress"), press);
-        if (gone())
+        if (press.code != 0 && c->raise(EventId::KeyPress, press) && gone())
             return 0;
         return press.code;
     };
@@ -206,13 +211,9 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     down.shift = shiftStateOf(*e);
     if (down.code != 0) {
         keysDown.set(static_cast<unsigned char>(down.code));
-        if (f->KeyPreview() && !onForm)
-            f->raise(QStringLiteral("KeyDown"), down);
-        if (gone())
+        if (f->KeyPreview() && !onForm && f->raise(EventId::KeyDown, down) && gone())
             return true;
-        if (down.code != 0)
-            c->raise(QStringLiteral("KeyDown"), down);
-        if (gone())
+        if (down.code != 0 && c->raise(EventId::KeyDown, down) && gone())
             return true;
     }
 
@@ -225,7 +226,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     }
 
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (auto* b = dynamic_cast<CommandButton*>(c.data())) {
+        if (auto* b = dynamic_cast<CommandButton*>(c)) {
             // The focused button takes Enter as a typed key first: a handler that discards it
             // (a previewing form sending it on as Tab) leaves the button unpressed.
             if (typedKey(13) != 0)
@@ -245,7 +246,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     }
 
     const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-    if (auto* option = arrow && !mods ? dynamic_cast<OptionButton*>(c.data()) : nullptr) {
+    if (auto* option = arrow && !mods ? dynamic_cast<OptionButton*>(c) : nullptr) {
         const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
         std::vector<OptionButton*> group;
         for (OptionButton* o : option->group())
@@ -270,9 +271,9 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     if (ch == 0)
         return false;
     const short code = typedKey(ch);
-    if (gone() || code == 0)
+    if (code == 0)
         return true;
-    if (auto* box = code >= 32 ? dynamic_cast<TextBox*>(c.data()) : nullptr; box && !box->roomForTyping())
+    if (auto* box = code >= 32 ? dynamic_cast<TextBox*>(c) : nullptr; box && !box->roomForTyping())
         return true;
     if (code == ch)
         return false;
@@ -294,18 +295,22 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
         return false;
     EventArgs up;
     up.code = keyCodeOf(e->key(), e->modifiers());
-    up.shift = shiftStateOf(*e);
     if (up.code == 0 || !keysDown.test(static_cast<unsigned char>(up.code)))
         return false;
     keysDown.reset(static_cast<unsigned char>(up.code));
-    QPointer<Control> c = target;
-    QPointer<Form> f = &target->parentForm();
+    Control* const c = target;
+    Form* const f = &target->parentForm();
+    if (!c->hasHandler(EventId::KeyUp) && !f->hasHandler(EventId::KeyUp))
+        return false;
+    up.shift = shiftStateOf(*e);
+    QPointer<Control> cAlive = c;
+    QPointer<Form> fAlive = f;
     if (f->KeyPreview() && c != f)
-        f->raise(QStringLiteral("KeyUp"), up);
-    if (!c || !f || programHost().ended())
+        f->raise(EventId::KeyUp, up);
+    if (!cAlive || !fAlive || programHost().ended())
         return true;
     if (up.code != 0)
-        c->raise(QStringLiteral("KeyUp"), up);
+        c->raise(EventId::KeyUp, up);
     return false;
 }
 

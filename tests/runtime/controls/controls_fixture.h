@@ -80,17 +80,29 @@ public:
     bool holdInLostFocus = false;
     bool enterAsTab = false;
     bool logFormKeyUp = false;
+    // The key handler (as the log names it) that ends the program.
+    QString endIn;
+    void endIfAsked(const QString& handler)
+    {
+        if (handler == endIn)
+            rt::End();
+    }
 
     void Form_KeyPress(short& KeyAscii)
     {
         log << u"Form.KeyPress %1"_qs.arg(KeyAscii);
+        endIfAsked(u"Form.KeyPress"_qs);
         KeyAscii = formKeys.value(KeyAscii, KeyAscii);
         if (enterAsTab && KeyAscii == 13) {
             rt::SendKeys(u"{TAB}"_qs);
             KeyAscii = 0;
         }
     }
-    void Form_KeyDown(short& KeyCode, short Shift) { log << u"Form.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void Form_KeyDown(short& KeyCode, short Shift)
+    {
+        log << u"Form.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift);
+        endIfAsked(u"Form.KeyDown"_qs);
+    }
     void Form_KeyUp(short& KeyCode, short Shift)
     {
         if (logFormKeyUp)
@@ -99,9 +111,14 @@ public:
     void txt_nome_KeyPress(short& KeyAscii)
     {
         log << u"txt_nome.KeyPress %1"_qs.arg(KeyAscii);
+        endIfAsked(u"txt_nome.KeyPress"_qs);
         KeyAscii = nameKeys.value(KeyAscii, KeyAscii);
     }
-    void txt_nome_KeyDown(short& KeyCode, short Shift) { log << u"txt_nome.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift); }
+    void txt_nome_KeyDown(short& KeyCode, short Shift)
+    {
+        log << u"txt_nome.KeyDown %1 %2"_qs.arg(KeyCode).arg(Shift);
+        endIfAsked(u"txt_nome.KeyDown"_qs);
+    }
     void txt_nome_KeyUp(short& KeyCode, short Shift) { log << u"txt_nome.KeyUp %1 %2"_qs.arg(KeyCode).arg(Shift); }
     void txt_nome_Change() { log << u"txt_nome.Change "_qs + txt_nome.Text(); }
     void txt_notas_Change() { log << u"txt_notas.Change "_qs + txt_notas.Text(); }

@@ -161,6 +161,40 @@ private slots:
         QCOMPARE(taken(f).join(u" | "), expected.join(u" | "));
     }
 
+    // A key handler that ends the program: no later handler hears the key and the box types
+    // nothing, the previewing form's handlers and the box's alike.
+    // clang-format off
+    void aKeyHandlerThatEndsTakesTheKey_data()
+    {
+        QTest::addColumn<QString>("endIn");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("the form's KeyDown") << "Form.KeyDown" << QStringList{"Form.KeyDown 65 0"};
+        QTest::newRow("the box's KeyDown") << "txt_nome.KeyDown"
+                                           << QStringList{"Form.KeyDown 65 0", "txt_nome.KeyDown 65 0"};
+        QTest::newRow("the form's KeyPress") << "Form.KeyPress"
+                                             << QStringList{"Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
+                                                            "Form.KeyPress 97"};
+        QTest::newRow("the box's KeyPress") << "txt_nome.KeyPress"
+                                            << QStringList{"Form.KeyDown 65 0", "txt_nome.KeyDown 65 0",
+                                                           "Form.KeyPress 97", "txt_nome.KeyPress 97"};
+    }
+    // clang-format on
+    void aKeyHandlerThatEndsTakesTheKey()
+    {
+        QFETCH(QString, endIn);
+        QFETCH(QStringList, heard);
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        f.setKeyPreview(true);
+        taken(f);
+        f.endIn = endIn;
+        // Sent at once, and looked at before the ended program's forms are deleted.
+        QTest::keyPress(h.focusWidget(), Qt::Key_A);
+        QVERIFY(h.ended());
+        QCOMPARE(f.log.join(u" | "), heard.join(u" | "));
+        QCOMPARE(f.txt_nome.Text(), QString());
+    }
+
     // A key pressed in a message box is released on the form after the box has gone.
     void aKeyUpWithoutItsKeyDownIsNotRaised()
     {
