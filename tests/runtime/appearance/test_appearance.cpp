@@ -112,6 +112,25 @@ struct DesktopPalette
     explicit DesktopPalette(const QPalette& p) { QApplication::setPalette(p); }
     ~DesktopPalette() { QApplication::setPalette(QPalette()); }
 };
+
+// frm_sistema under a desktop with no palette ("none"), a dark one from the start ("at start"),
+// or a dark one switched to while the program runs ("while running").
+struct SistemaOnDesktop
+{
+    std::optional<DesktopPalette> palette;
+    std::optional<Harness> h;
+    explicit SistemaOnDesktop(const QString& desktop)
+    {
+        if (desktop == u"at start")
+            palette.emplace(darkScheme());
+        h.emplace(rt::Project{u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
+        if (desktop == u"while running") {
+            palette.emplace(darkScheme());
+            h->processEvents();
+        }
+    }
+    FrmSistema& form() { return h->form<FrmSistema>(); }
+};
 } // namespace
 
 class TestAppearance : public QObject
@@ -517,15 +536,8 @@ private slots:
         QFETCH(QString, desktop);
         QFETCH(QColor, expected);
         QFETCH(bool, exact);
-        std::optional<DesktopPalette> palette;
-        if (desktop == "at start")
-            palette.emplace(darkScheme());
-        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
-        FrmSistema& f = h.form<FrmSistema>();
-        if (desktop == "while running") {
-            palette.emplace(darkScheme());
-            h.processEvents();
-        }
+        SistemaOnDesktop run(desktop);
+        FrmSistema& f = run.form();
         rt::Control& c = name == f.Name() ? static_cast<rt::Control&>(f) : f.controlNamed(name);
         QWidget* w = textWidget(c);
         if (auto* l = dynamic_cast<rt::ListBox*>(&c))
@@ -542,39 +554,30 @@ private slots:
     // A disabled text box keeps its background and greys only its text, whether code disables it
     // or its frame or its description does, in the system's colours and in designed ones, with no
     // desktop palette and with a dark one (at start, or switched to while the program runs).
+    // clang-format off
     void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("disabled"); // by code, by its frame, described so
         QTest::addColumn<QString>("desktop");  // none, at start, while running
         for (const char* desktop : {"none", "at start", "while running"}) {
-            QTest::addRow("one line, %s", desktop) << "txt_sistema"
-                                                   << "by code" << desktop;
-            QTest::addRow("several lines, %s", desktop) << "txt_linhas"
-                                                        << "by code" << desktop;
-            QTest::addRow("in a disabled frame, %s", desktop) << "txt_moldura"
-                                                              << "by its frame" << desktop;
-            QTest::addRow("described disabled, %s", desktop) << "txt_inativa"
-                                                             << "described so" << desktop;
-            QTest::addRow("designed colours, %s", desktop) << "txt_desenhada"
-                                                           << "by code" << desktop;
+            QTest::addRow("one line, %s", desktop) << "txt_sistema" << "by code" << desktop;
+            QTest::addRow("several lines, %s", desktop) << "txt_linhas" << "by code" << desktop;
+            QTest::addRow("in a disabled frame, %s", desktop) << "txt_moldura" << "by its frame" << desktop;
+            QTest::addRow("described disabled, %s", desktop) << "txt_inativa" << "described so" << desktop;
+            QTest::addRow("designed colours, %s", desktop) << "txt_desenhada" << "by code" << desktop;
         }
     }
+    // clang-format on
 
     void aDisabledTextBoxKeepsItsBackgroundAndGreysItsText()
     {
         QFETCH(QString, name);
         QFETCH(QString, disabled);
         QFETCH(QString, desktop);
-        std::optional<DesktopPalette> palette;
-        if (desktop == "at start")
-            palette.emplace(darkScheme());
-        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
-        FrmSistema& f = h.form<FrmSistema>();
-        if (desktop == "while running") {
-            palette.emplace(darkScheme());
-            h.processEvents();
-        }
+        SistemaOnDesktop run(desktop);
+        Harness& h = *run.h;
+        FrmSistema& f = run.form();
         auto& box = static_cast<rt::TextBox&>(f.controlNamed(name));
         box.setText(u"MMMM"_qs);
         if (disabled == "by its frame")
@@ -602,17 +605,16 @@ private slots:
     }
 
     // A text box keeps its own face when the form or frame around it is given another.
+    // clang-format off
     void aTextBoxKeepsItsFaceWhenItsContainerTakesAnother_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
-        QTest::newRow("one line, the form") << "txt_sistema"
-                                            << "frm_sistema";
-        QTest::newRow("several lines, the form") << "txt_linhas"
-                                                 << "frm_sistema";
-        QTest::newRow("the frame around it") << "txt_moldura"
-                                             << "fra_sistema";
+        QTest::newRow("one line, the form") << "txt_sistema" << "frm_sistema";
+        QTest::newRow("several lines, the form") << "txt_linhas" << "frm_sistema";
+        QTest::newRow("the frame around it") << "txt_moldura" << "fra_sistema";
     }
+    // clang-format on
 
     void aTextBoxKeepsItsFaceWhenItsContainerTakesAnother()
     {
