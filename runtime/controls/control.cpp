@@ -40,7 +40,7 @@ void Control::forgetWidget()
 void Control::bind(const QString& event, Handler handler)
 {
     const std::optional<EventId> id = eventIdOf(event);
-    if (!id || !raisedEvents().contains(*id))
+    if (!id)
         throw std::logic_error(QStringLiteral("%1 (a %2) raises no event %3").arg(Name(), kind(), event).toStdString());
     bind(*id, std::make_shared<const Handler>(std::move(handler)));
 }
