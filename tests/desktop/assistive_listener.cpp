@@ -177,6 +177,18 @@ bool AssistiveListener::waitForFocus(const QString& path, std::size_t from)
         from);
 }
 
+bool AssistiveListener::waitForFocusHeld(const QString& path)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (auto e = events_.rbegin(); e != events_.rend(); ++e)
+                if (e->is(u"StateChanged"_qs, u"focused"_qs) && e->detail1 == 1)
+                    return e->path == path;
+            return false;
+        },
+        10000);
+}
+
 bool AssistiveListener::waitForCaret(const QString& path, int position, std::size_t from)
 {
     return waitFor(

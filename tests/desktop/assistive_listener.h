@@ -59,6 +59,8 @@ public:
     bool waitFor(const std::function<bool(const Event&)>& matches, std::size_t from, int timeoutMs = 10000);
     // The screen reader told that the object has the focus; that its caret moved to the position.
     bool waitForFocus(const QString& path, std::size_t from);
+    // The last object the screen reader was told has the focus is this one, told at any time.
+    bool waitForFocusHeld(const QString& path);
     bool waitForCaret(const QString& path, int position, std::size_t from);
 
     // The bus object that stands for an object of this process, as a screen reader addresses it.

@@ -51,12 +51,17 @@ private:
     std::unique_ptr<AssistiveListener> ear;
 
     // Clicks the widget, as a user does, and waits until the screen reader is told that it has
-    // the focus: every event the program sent before has come by then.
+    // the focus: every event the program sent before has come by then. A widget that had the
+    // focus already (the first in the tab order, or given it back when a box closed) is told no
+    // more by the click, and its telling may have come before the click or be still on its way:
+    // then the last focus told must be its own.
     bool focusByClick(Harness& h, QWidget* w)
     {
+        const bool hadFocus = QApplication::focusWidget() == w || w->window()->focusWidget() == w;
         const std::size_t from = ear->events().size();
         h.click(w);
-        return ear->waitForFocus(ear->objectOf(w).path, from);
+        const QString path = ear->objectOf(w).path;
+        return hadFocus ? ear->waitForFocusHeld(path) : ear->waitForFocus(path, from);
     }
 
 private slots:
