@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "error.h"
+#include "exact_decimals.h"
 #include "format_writers.h"
 #include "regional_settings.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace rt {
 namespace {
@@ -154,6 +156,12 @@ template <typename T> bool readNumber(QStringView text, T& result)
     if (!scanNumber(text, buf, magnitude, negative))
         throw RuntimeError::typeMismatch();
     T value = 0;
+    if constexpr (std::is_same_v<T, double>) {
+        if (exact::readPlain(buf.data(), buf.size(), value)) {
+            result = negative ? -value : value;
+            return true;
+        }
+    }
     const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         if (magnitude > 0)
@@ -425,9 +433,34 @@ int writeNumber(double number, char16_t* out)
     constexpr double largest15 = 1.79769313486231e308;
     if (std::fabs(number) > largest15)
         number = std::copysign(largest15, number);
+    const char16_t dec = RegionalSettings::current().decimalSeparator.unicode();
+    std::uint64_t digits = 0;
+    int places = 0;
+    if (exact::fewDigits(std::fabs(number), digits, places)) {
+        char d[20];
+        const int n = exact::writeDigits(digits, d);
+        int last = n; // trailing zeros of the fraction are not written
+        while (last > n - places && d[last - 1] == '0')
+            --last;
+        int k = 0;
+        if (number < 0)
+            out[k++] = u'-';
+        const int whole = n - places;
+        for (int i = 0; i < whole; ++i)
+            out[k++] = char16_t(d[i]);
+        if (whole <= 0)
+            out[k++] = u'0';
+        if (last > whole && last > 0) {
+            out[k++] = dec;
+            for (int i = whole; i < 0; ++i)
+                out[k++] = u'0';
+            for (int i = whole < 0 ? 0 : whole; i < last; ++i)
+                out[k++] = char16_t(d[i]);
+        }
+        return k;
+    }
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::general, 15);
-    const char16_t dec = RegionalSettings::current().decimalSeparator.unicode();
     // %g keeps trailing zeros out except in the exponent form's mantissa; drop those too.
     int n = int(r.ptr - buf);
     int k = 0;
@@ -456,6 +489,10 @@ bool tryToDouble(QStringView text, double& result)
     if (!scanNumber(text, buf, magnitude, negative))
         return false;
     double value = 0;
+    if (exact::readPlain(buf.data(), buf.size(), value)) {
+        result = negative ? -value : value;
+        return true;
+    }
     const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         if (magnitude > 0)

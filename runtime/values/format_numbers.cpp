@@ -1,5 +1,6 @@
 // Numbers in the formats: the digits a value shows, rounded as the user sees them, written in a
 // custom number section or in a named number format.
+#include "exact_decimals.h"
 #include "format_writers.h"
 #include "regional_settings.h"
 
@@ -25,6 +26,15 @@ void toDecimal(double x, Decimal& dec)
     dec.point = 0;
     if (x == 0 || !std::isfinite(x))
         return;
+    std::uint64_t digits = 0;
+    int places = 0;
+    if (exact::fewDigits(x, digits, places)) {
+        dec.n = exact::writeDigits(digits, dec.d);
+        dec.point = dec.n - places;
+        while (dec.n > 0 && dec.d[dec.n - 1] == '0')
+            --dec.n;
+        return;
+    }
     char buf[40];
     // The shortest form is fast and, when it has at most 15 digits, equals the 15-digit rounding
     // (any 15-digit decimal survives the trip through a double).

@@ -1,10 +1,14 @@
 #include "test_support.h"
 #include "values/conversions.h"
 #include "values/dates.h"
+#include "values/format.h"
 #include "values/regional_settings.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 namespace {
 constexpr int kOk = 0, kOverflow = 6, kMismatch = 13;
@@ -384,6 +388,49 @@ private slots:
                              -1.7976931348623155e308, 5e-324})
                 QCOMPARE(rt::toText(rt::toDouble(rt::toText(x))), rt::toText(x));
         }
+    }
+
+    // Numbers of a few digits take a short way in and out; the toolkit's reading and the C
+    // library's "%.15g", written independently, say what each must give. Each decimal is tried
+    // with the doubles on either side of it, which no short decimal reads as.
+    void shortDecimalsAgreeWithTheGeneralConversions()
+    {
+        rt::RegionalSettings::set("C");
+        std::setlocale(LC_NUMERIC, "C");
+        const QLocale c = QLocale::c();
+        std::mt19937_64 random(20261226);
+        int checked = 0;
+        for (int n = 0; n < 20000; ++n) {
+            const int digits = 1 + int(random() % 17);
+            quint64 whole = random() % 100000000000000000ull;
+            for (int k = digits; k < 17; ++k)
+                whole /= 10;
+            const int places = int(random() % 21);
+            const QString text = QString::number(whole).rightJustified(places + 1, u'0');
+            const QString plain = places ? text.left(text.size() - places) + u'.' + text.right(places) : text;
+            // Read as typed, with an exponent, and as the toolkit reads it.
+            const double read = c.toDouble(plain);
+            QVERIFY2(rt::toDouble(plain) == read, qPrintable(plain));
+            QVERIFY2(rt::toDouble(plain + QStringLiteral("e-3")) == c.toDouble(plain + QStringLiteral("e-3")),
+                     qPrintable(plain));
+            QVERIFY2(rt::toDouble(plain + QStringLiteral("e12")) == c.toDouble(plain + QStringLiteral("e12")),
+                     qPrintable(plain));
+            if (read == 0)
+                continue;
+            for (double x : {read, std::nextafter(read, 0.0), std::nextafter(read, 1e300), -read}) {
+                if (std::fabs(x) < 1e-4 || std::fabs(x) >= 1e15)
+                    continue; // written with an exponent: no short way there
+                char written[40];
+                std::snprintf(written, sizeof written, "%.15g", x);
+                const QString expected = QString::fromLatin1(written);
+                QCOMPARE(rt::toText(x), expected);
+                // The digits a format rounds are the same.
+                if (std::fabs(x) >= 0.1)
+                    QCOMPARE(rt::format(rt::Value(x), "0.###############"), expected);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 40000);
     }
 
     void valueToText_data()
