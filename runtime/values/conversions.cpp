@@ -45,12 +45,28 @@ public:
         heap_.push_back(c);
         ++size_;
     }
+    // A digit of the mantissa; the digits are also kept as an integer for the short way.
+    void pushDigit(char c, bool fraction)
+    {
+        push(c);
+        if (digits_ != 0 || c != '0') {
+            if (++count_ <= 19)
+                digits_ = digits_ * 10 + std::uint64_t(c - '0');
+        }
+        fraction_ += fraction;
+    }
+    void setExponent(long long e) { exponent_ = e; }
     const char* data() const { return heap_.empty() ? local_ : heap_.data(); }
     size_t size() const { return size_; }
+    // The value in one exact operation, when the digits allow it.
+    bool exactValue(double& value) const { return count_ <= 19 && exact::value(digits_, exponent_ - fraction_, value); }
 
 private:
     char local_[96];
     size_t size_ = 0;
+    std::uint64_t digits_ = 0;
+    int count_ = 0;
+    long long fraction_ = 0, exponent_ = 0;
     std::string heap_;
 };
 
@@ -79,7 +95,7 @@ bool scanNumber(QStringView text, NumberBuffer& buf, long long& magnitude, bool&
         if (isDigit(c)) {
             if (c != u'0' || significant) {
                 significant = true;
-                buf.push(char(c));
+                buf.pushDigit(char(c), false);
                 ++intDigits;
             }
             ++i;
@@ -112,7 +128,7 @@ bool scanNumber(QStringView text, NumberBuffer& buf, long long& magnitude, bool&
                 else
                     significant = true;
             }
-            buf.push(c);
+            buf.pushDigit(c, true);
             hadFraction = true;
             ++i;
         }
@@ -144,6 +160,7 @@ bool scanNumber(QStringView text, NumberBuffer& buf, long long& magnitude, bool&
     }
     if (i != n)
         return false;
+    buf.setExponent(exponent);
     magnitude = (intDigits > 0 ? intDigits : -leadingZeros) + exponent;
     return true;
 }
@@ -157,7 +174,7 @@ template <typename T> bool readNumber(QStringView text, T& result)
         throw RuntimeError::typeMismatch();
     T value = 0;
     if constexpr (std::is_same_v<T, double>) {
-        if (exact::readPlain(buf.data(), buf.size(), value)) {
+        if (buf.exactValue(value)) {
             result = negative ? -value : value;
             return true;
         }
@@ -489,7 +506,7 @@ bool tryToDouble(QStringView text, double& result)
     if (!scanNumber(text, buf, magnitude, negative))
         return false;
     double value = 0;
-    if (exact::readPlain(buf.data(), buf.size(), value)) {
+    if (buf.exactValue(value)) {
         result = negative ? -value : value;
         return true;
     }

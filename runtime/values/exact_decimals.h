@@ -5,7 +5,6 @@
 // the C++ library that nothing else in a program touches: a conversion that stays here neither
 // runs them nor pages them in. Anything else falls through to them.
 
-#include <cstddef>
 #include <cstdint>
 
 namespace rt::exact {
@@ -14,61 +13,15 @@ namespace rt::exact {
 inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Reads digits[.digits][e[-]digits] (no sign) when the digits, taken as an integer, are below
-// 2^53 and the power of ten they are scaled by is at most 22 either way: the integer and the
-// power are then exact, and one multiplication or division rounds the quotient correctly.
-inline bool readPlain(const char* s, std::size_t n, double& result)
+// digits × 10^scale, when digits is below 2^53 and scale at most 22 either way: the two are then
+// doubles exactly, and one multiplication or division rounds their product correctly.
+inline bool value(std::uint64_t digits, long long scale, double& result)
 {
-    std::uint64_t digits = 0;
-    int count = 0;        // digits taken into `digits`, leading zeros aside
-    int fraction = 0;     // of them, after the point
-    std::size_t i = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = s[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            break;
-        if (digits == 0 && c == '0') {
-            if (point)
-                ++fraction;
-            continue;
-        }
-        if (++count > 16)
-            return false;
-        digits = digits * 10 + std::uint64_t(c - '0');
-        if (point)
-            ++fraction;
-    }
-    int exponent = 0;
-    if (i < n) {
-        if (s[i] != 'e')
-            return false;
-        ++i;
-        const bool negative = i < n && s[i] == '-';
-        if (negative)
-            ++i;
-        if (i == n || n - i > 3)
-            return false;
-        for (; i < n; ++i) {
-            if (s[i] < '0' || s[i] > '9')
-                return false;
-            exponent = exponent * 10 + (s[i] - '0');
-        }
-        if (negative)
-            exponent = -exponent;
-    }
     if (digits == 0) {
         result = 0;
         return true;
     }
-    if (digits > (std::uint64_t(1) << 53))
-        return false;
-    const int scale = exponent - fraction;
-    if (scale < -22 || scale > 22)
+    if (digits > (std::uint64_t(1) << 53) || scale < -22 || scale > 22)
         return false;
     const double d = double(digits);
     result = scale < 0 ? d / kPowersOfTen[-scale] : d * kPowersOfTen[scale];

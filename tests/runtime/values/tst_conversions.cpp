@@ -413,7 +413,7 @@ private slots:
             QVERIFY2(rt::toDouble(plain) == read, qPrintable(plain));
             QVERIFY2(rt::toDouble(plain + QStringLiteral("e-3")) == c.toDouble(plain + QStringLiteral("e-3")),
                      qPrintable(plain));
-            QVERIFY2(rt::toDouble(plain + QStringLiteral("e12")) == c.toDouble(plain + QStringLiteral("e12")),
+            QVERIFY2(rt::toDouble(plain + QStringLiteral("e25")) == c.toDouble(plain + QStringLiteral("e25")),
                      qPrintable(plain));
             if (read == 0)
                 continue;
