@@ -18,18 +18,35 @@ public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent)
     {
         connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+            if (moving_)
+                return;
             keepSelectionOnCurrent();
             kept_ = currentIndex();
         });
         // A move of the selection tells of the new selection, with the new current entry already
         // in place, and then of the new current entry: looked at once, not twice.
         connect(this, &QListWidget::currentRowChanged, this, [this] {
+            // Told before Click: a handler's own moves are looked at again.
+            if (moving_) {
+                moving_ = false;
+                return;
+            }
             if (kept_.isValid() && kept_ == currentIndex()) {
                 kept_ = QModelIndex();
                 return;
             }
             keepSelectionOnCurrent();
         });
+    }
+
+    // Code's move to another entry: the toolkit selects exactly the entry it makes current, so
+    // that there is nothing to look at (this runs at every ListIndex a program sets).
+    void moveTo(int row)
+    {
+        moving_ = true;
+        kept_ = QModelIndex();
+        setCurrentRow(row);
+        moving_ = false;
     }
 
 protected:
@@ -82,6 +99,7 @@ protected:
 private:
     // The current entry the selection was last found on, when told of a new selection.
     QModelIndex kept_;
+    bool moving_ = false;
 };
 
 RuntimeError badIndex() { return RuntimeError(381, QStringLiteral("Índice de matriz de propriedade inválido")); }
@@ -98,8 +116,8 @@ ListBox::ListBox(Form* form, const ObjectDescription& d, QWidget* parent)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Sorted is decided by the description, before any entry is added.
     sorted_ = d.properties.value(QStringLiteral("Sorted")).toBool();
-    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { raise(QStringLiteral("Click")); });
-    QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { raise(QStringLiteral("DblClick")); });
+    QObject::connect(list_, &QListWidget::currentRowChanged, this, [this] { raise(EventId::Click); });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this] { raise(EventId::DblClick); });
 }
 
 bool ListBox::sortsBefore(const QString& a, const QString& b)
@@ -138,13 +156,15 @@ void ListBox::AddItem(const QString& item, int index)
 {
     index = placeOf(
         item, index, list_->count(), sorted_, [this](int i) { return list_->item(i)->text(); }, ordered_);
-    // Inserting moves the selected entry down but keeps it selected: no Click.
+    // Inserting moves the selected entry down but keeps it selected: no Click. Nothing chosen
+    // stays so, set again only if the toolkit chose an entry (at each entry it costs a change of
+    // selection).
     const QSignalBlocker block(list_);
     const int selected = list_->currentRow();
     list_->insertItem(index, item);
     if (selected >= index)
         list_->setCurrentRow(selected + 1);
-    else if (selected < 0)
+    else if (selected < 0 && (list_->currentRow() >= 0 || list_->selectionModel()->hasSelection()))
         list_->setCurrentRow(-1);
     newIndex_ = index;
 }
@@ -189,9 +209,9 @@ void ListBox::setListIndex(int index)
             list_->setCurrentRow(-1);
             list_->clearSelection();
         }
-        raise(QStringLiteral("Click"));
+        raise(EventId::Click);
     } else {
-        list_->setCurrentRow(index);
+        static_cast<ListWidget*>(list_)->moveTo(index);
     }
 }
 

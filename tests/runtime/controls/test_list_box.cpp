@@ -287,19 +287,28 @@ private slots:
     void theUserNeverUnselectsAList_data()
     {
         QTest::addColumn<QString>("gesture");
-        QTest::newRow("Ctrl+Space") << u"ctrl-space"_qs;
-        QTest::newRow("Ctrl+click on the selected entry") << u"ctrl-click"_qs;
-        QTest::newRow("Ctrl+click twice") << u"ctrl-click-twice"_qs;
-        QTest::newRow("a click below the entries") << u"click-below"_qs;
-        QTest::newRow("Space") << u"space"_qs;
+        QTest::addColumn<bool>("chosenByCode");
+        QTest::newRow("Ctrl+Space") << u"ctrl-space"_qs << false;
+        QTest::newRow("Ctrl+click on the selected entry") << u"ctrl-click"_qs << false;
+        QTest::newRow("Ctrl+click twice") << u"ctrl-click-twice"_qs << false;
+        QTest::newRow("a click below the entries") << u"click-below"_qs << false;
+        QTest::newRow("Space") << u"space"_qs << false;
+        QTest::newRow("Ctrl+Space on the entry code chose") << u"ctrl-space"_qs << true;
+        QTest::newRow("Ctrl+click on the entry code chose") << u"ctrl-click"_qs << true;
     }
     void theUserNeverUnselectsAList()
     {
         QFETCH(QString, gesture);
+        QFETCH(bool, chosenByCode);
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
         QListWidget* w = f.lst_nomes.list();
-        h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
+        if (chosenByCode) {
+            f.lst_nomes.setListIndex(1);
+            focus(h, f.lst_nomes);
+        } else {
+            h.click(w->viewport(), w->visualItemRect(w->item(1)).center());
+        }
         QCOMPARE(f.lst_nomes.ListIndex(), 1);
         taken(f);
         const QPoint onSelected = w->visualItemRect(w->item(1)).center();
