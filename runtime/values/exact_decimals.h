@@ -1,9 +1,9 @@
 #pragma once
 
 // Numbers of a few decimal digits, the ones users type and programs show, read and written with
-// one exact floating-point operation instead of the general algorithms. Those live in a part of
-// the C++ library that nothing else in a program touches: a conversion that stays here neither
-// runs them nor pages them in. Anything else falls through to them.
+// one exact floating-point operation instead of the general algorithms, which are slower and
+// whose code and tables (192 KiB of the C++ library) a program otherwise pages in at its first
+// number. Anything else falls through to them.
 
 #include <cstdint>
 
@@ -13,8 +13,8 @@ namespace rt::exact {
 inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// digits × 10^scale, when digits is below 2^53 and scale at most 22 either way: the two are then
-// doubles exactly, and one multiplication or division rounds their product correctly.
+// digits × 10^scale, when digits is at most 2^53 and scale at most 22 either way: the two are then
+// doubles exactly, and one multiplication or division rounds the result correctly.
 inline bool value(std::uint64_t digits, long long scale, double& result)
 {
     if (digits == 0) {
