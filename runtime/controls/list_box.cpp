@@ -182,7 +182,7 @@ void ListBox::RemoveItem(int index)
         const int kept = selected == index ? -1 : selected > index ? selected - 1 : selected;
         if (list_->currentRow() != kept)
             list_->setCurrentRow(kept);
-        if (list_->currentRow() < 0)
+        if (kept < 0)
             list_->clearSelection();
     }
 }
