@@ -21,6 +21,10 @@ QHash<const QWidget*, Control*>& owners()
     static auto* map = new QHash<const QWidget*, Control*>;
     return *map;
 }
+// The widget last found in the table and its owner: a key asks for the focused widget's several
+// times (its shortcut check, its press, its release). Forgotten whenever the table changes.
+const QWidget* lastAsked = nullptr;
+Control* lastOwner = nullptr;
 } // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
@@ -28,10 +32,26 @@ Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
 {
 }
 
-Control::~Control() { forgetWidget(); }
+Control::~Control()
+{
+    for (Alive* a = alive_; a; a = a->next_)
+        a->control_ = nullptr;
+    forgetWidget();
+}
+
+Control::Alive::~Alive()
+{
+    if (!control_)
+        return;
+    Alive** a = &control_->alive_;
+    while (*a != this)
+        a = &(*a)->next_;
+    *a = next_;
+}
 
 void Control::forgetWidget()
 {
+    lastAsked = nullptr;
     if (registered_ && owners().value(registered_) == this)
         owners().remove(registered_);
     registered_ = nullptr;
@@ -84,6 +104,9 @@ bool Control::raise(EventId event, EventArgs& args)
 
 bool Control::raise(EventId event)
 {
+    // Most events a control raises have no handler: nothing to hand it.
+    if (!hasHandler(event))
+        return false;
     EventArgs args;
     return raise(event, args);
 }
@@ -165,12 +188,19 @@ void Control::SetFocus()
 
 Control* Control::fromWidget(const QWidget* widget)
 {
+    // An entry outlives a widget its parent deleted first, until its control goes: a widget
+    // made later at that address is not the control's.
+    if (widget && widget == lastAsked && lastOwner->widget_.data() == widget)
+        return lastOwner;
     const auto& map = owners();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        // An entry outlives a widget its parent deleted first, until its control goes: a widget
-        // made later at that address is not the control's.
-        if (Control* c = map.value(w); c && c->widget_.data() == w)
+        if (Control* c = map.value(w); c && c->widget_.data() == w) {
+            if (w == widget) {
+                lastAsked = w;
+                lastOwner = c;
+            }
             return c;
+        }
         if (w->isWindow())
             break;
     }
@@ -183,6 +213,7 @@ void Control::setWidget(QWidget* widget)
     widget_ = widget;
     registered_ = widget;
     owners().insert(widget, this);
+    lastAsked = nullptr;
     widget->setObjectName(ObjectDescription::elementName(name_, index_));
 }
 

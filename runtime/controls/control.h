@@ -63,12 +63,6 @@ public:
     void bind(EventId event, SharedHandler handler);
     bool hasHandler(EventId event) const { return (bound_ & eventBit(event)) != 0; }
     bool hasHandler(const QString& event) const;
-    // Whether KeyDown, KeyPress or KeyUp has a handler: a key nobody listens to needs no guard
-    // against a handler unloading its control.
-    bool hasKeyHandler() const
-    {
-        return (bound_ & (eventBit(EventId::KeyDown) | eventBit(EventId::KeyPress) | eventBit(EventId::KeyUp))) != 0;
-    }
     // No handler any more: an element unloaded hears nothing while its objects wait to go.
     void forgetHandlers()
     {
@@ -77,6 +71,22 @@ public:
     }
     // Runs the bound handler, if any, through the runtime's handler guard.
     bool raise(EventId event, EventArgs& args);
+    // Tells, after a handler ran, whether the control is still there: a handler may unload it
+    // or its form. Kept on the stack; for every key, cheaper than a QPointer.
+    class Alive
+    {
+    public:
+        explicit Alive(Control* c) : control_(c), next_(c->alive_) { c->alive_ = this; }
+        ~Alive();
+        Alive(const Alive&) = delete;
+        Alive& operator=(const Alive&) = delete;
+        explicit operator bool() const { return control_ != nullptr; }
+
+    private:
+        Control* control_;
+        Alive* next_;
+        friend class Control;
+    };
     bool raise(EventId event);
     bool raise(const QString& event, EventArgs& args);
     bool raise(const QString& event);
@@ -103,6 +113,8 @@ public:
     const QString& Tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
+    // Whether one more typed character fits (a text box's MaxLength, with the selection replaced).
+    virtual bool roomForTyping() const { return true; }
     // Whether this control can ever take the focus (labels, frames, timers and menus cannot).
     virtual bool takesFocus() const { return false; }
     bool canTakeFocusNow() const;
@@ -204,6 +216,7 @@ private:
     const QWidget* registered_ = nullptr;
     void forgetWidget();
     std::vector<std::pair<EventId, SharedHandler>> handlers_;
+    Alive* alive_ = nullptr;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     QString tag_;

@@ -8,13 +8,11 @@
 #include "controls/mouse_router.h"
 #include "controls/option_button.h"
 #include "controls/program_host.h"
-#include "controls/textbox.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <bitset>
 
@@ -81,8 +79,9 @@ void InputRouter::keepPendingInput() { abandonPending = false; }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here (paints, timers, posted calls): those the router
-    // has no part in leave at once.
+    // Every event of the program passes here (paints, timers, posted calls, the input method's
+    // queries), and a key's also on its way through the window (not a widget): those the router
+    // has no part in leave at once, before anything is set up for the rest.
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::MouseButtonPress:
@@ -95,24 +94,29 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::InputMethod: break;
     default: return false;
     }
-    if (rules_ && applyRules(watched, event))
+    return watched->isWidgetType() && route(static_cast<QWidget*>(watched), event);
+}
+
+bool InputRouter::route(QWidget* w, QEvent* event)
+{
+    if (rules_ && applyRules(w, event))
         return true;
     if (!shortcutsAndMouse_)
         return false;
     switch (event->type()) {
-    case QEvent::ShortcutOverride: return MenuShortcuts::shortcutOverride(watched, event);
+    case QEvent::ShortcutOverride: return MenuShortcuts::shortcutOverride(w, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: return MouseRouter::route(watched, event);
+    case QEvent::MouseMove: return MouseRouter::route(w, static_cast<QMouseEvent*>(event));
     default: return false;
     }
 }
 
-bool InputRouter::applyRules(QObject* watched, QEvent* event)
+bool InputRouter::applyRules(QWidget* w, QEvent* event)
 {
-    if (!watched->isWidgetType() || programHost().ended())
+    // A key's shortcut check asks for nothing unless Alt marks an access key.
+    if (event->type() != QEvent::ShortcutOverride && programHost().ended())
         return false;
-    auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
         Control* c = Control::fromWidget(w);
@@ -144,7 +148,7 @@ bool InputRouter::applyRules(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride: {
         // Access keys of the form's controls come before shortcuts and menus.
         const QChar letter = accessLetterOf(*static_cast<QKeyEvent*>(event));
-        if (letter.isNull() || forwarding)
+        if (letter.isNull() || forwarding || programHost().ended())
             return false;
         Control* c = controlOfKeyTarget(w);
         if (c && c->parentForm().accessKeyTarget(letter)) {
@@ -178,15 +182,10 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     Control* const c = target;
     Form* const f = &target->parentForm();
     const bool onForm = c == f;
-    // A handler may unload the control or its form: watched only where one is bound.
-    QPointer<Control> cAlive;
-    QPointer<Form> fAlive;
-    const bool watched = c->hasKeyHandler() || f->hasKeyHandler();
-    if (watched) {
-        cAlive = c;
-        fAlive = f;
-    }
-    auto gone = [&] { return (watched && (!cAlive || !fAlive)) || programHost().ended(); };
+    // A handler may unload the control or its form.
+    const Control::Alive cAlive(c);
+    const Control::Alive fAlive(f);
+    auto gone = [&] { return !cAlive || !fAlive || programHost().ended(); };
     // KeyPress, the previewing form first: the code the handlers leave, 0 when discarded or
     // when a handler closed the window.
     auto typedKey = [&](short code) -> short {
@@ -217,7 +216,8 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
             return true;
     }
 
-    if (const QChar letter = accessLetterOf(*e); !letter.isNull()) {
+    // Only Alt marks an access key.
+    if (const QChar letter = mods & Qt::AltModifier ? accessLetterOf(*e) : QChar(); !letter.isNull()) {
         if (Control* t = f->accessKeyTarget(letter)) {
             f->useAccessKey(t);
             keepPendingInput();
@@ -265,7 +265,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     }
 
     // Alt with a key that marks no access key types nothing.
-    if (isAltWithCharacter(*e))
+    if (mods & Qt::AltModifier && isAltWithCharacter(*e))
         return true;
     const short ch = characterCodeOf(*e);
     if (ch == 0)
@@ -273,7 +273,7 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
     const short code = typedKey(ch);
     if (code == 0)
         return true;
-    if (auto* box = code >= 32 ? dynamic_cast<TextBox*>(c) : nullptr; box && !box->roomForTyping())
+    if (code >= 32 && !c->roomForTyping())
         return true;
     if (code == ch)
         return false;
@@ -303,8 +303,8 @@ bool InputRouter::keyRelease(QWidget* w, QKeyEvent* e)
     if (!c->hasHandler(EventId::KeyUp) && !f->hasHandler(EventId::KeyUp))
         return false;
     up.shift = shiftStateOf(*e);
-    QPointer<Control> cAlive = c;
-    QPointer<Form> fAlive = f;
+    const Control::Alive cAlive(c);
+    const Control::Alive fAlive(f);
     if (f->KeyPreview() && c != f)
         f->raise(EventId::KeyUp, up);
     if (!cAlive || !fAlive || programHost().ended())

@@ -38,7 +38,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool applyRules(QObject* watched, QEvent* event);
+    // The events of widgets that the router has a part in.
+    bool route(QWidget* watched, QEvent* event);
+    bool applyRules(QWidget* watched, QEvent* event);
     bool keyPress(QWidget* receiver, QKeyEvent* event);
     bool keyRelease(QWidget* receiver, QKeyEvent* event);
     bool inputMethod(QWidget* receiver, QInputMethodEvent* event);

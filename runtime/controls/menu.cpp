@@ -215,16 +215,13 @@ void Menu::applyProperty(const QString& name, const QVariant& value)
         Control::applyProperty(name, value);
 }
 
-bool MenuShortcuts::shortcutOverride(QObject* watched, QEvent* event)
+bool MenuShortcuts::shortcutOverride(QWidget* watched, QKeyEvent* key)
 {
-    if (!watched->isWidgetType())
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
     // Alt with a letter stays with the access keys of the controls and the menu bar.
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier))
         return false;
-    Control* c = Control::fromWidget(static_cast<QWidget*>(watched));
+    Control* c = Control::fromWidget(watched);
     // Every key passes here: a form without menus has no shortcut to look for.
     if (!c || !c->parentForm().hasMenus())
         return false;
@@ -232,7 +229,7 @@ bool MenuShortcuts::shortcutOverride(QObject* watched, QEvent* event)
     if (!c->parentForm().menuItemWithShortcut(pressed))
         return false;
     // Not wanted by the control: the shortcut goes to the menu item.
-    event->ignore();
+    key->ignore();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 
@@ -94,7 +95,7 @@ class MenuShortcuts
 public:
     // True when the key is a shortcut of the form's menus: the event is then ignored, left to
     // the menu item.
-    static bool shortcutOverride(QObject* watched, QEvent* event);
+    static bool shortcutOverride(QWidget* watched, QKeyEvent* event);
 };
 
 } // namespace rt

@@ -28,12 +28,12 @@ struct Seen
 };
 Seen lastSeen;
 
-QString eventName(QEvent::Type type)
+EventId eventOf(QEvent::Type type)
 {
     switch (type) {
-    case QEvent::MouseButtonPress: return QStringLiteral("MouseDown");
-    case QEvent::MouseButtonRelease: return QStringLiteral("MouseUp");
-    default: return QStringLiteral("MouseMove");
+    case QEvent::MouseButtonPress: return EventId::MouseDown;
+    case QEvent::MouseButtonRelease: return EventId::MouseUp;
+    default: return EventId::MouseMove;
     }
 }
 } // namespace
@@ -46,13 +46,11 @@ short mouseButtonsOf(Qt::MouseButtons b)
 
 QPoint MouseRouter::pointer() { return handledAt ? *handledAt : QCursor::pos(); }
 
-bool MouseRouter::route(QObject* watched, QEvent* event)
+bool MouseRouter::route(QWidget* w, QMouseEvent* e)
 {
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) ||
-        !watched->isWidgetType() || programHost().ended())
+    const QEvent::Type type = e->type();
+    if (programHost().ended())
         return false;
-    auto* e = static_cast<QMouseEvent*>(event);
     const Seen seen{type, e->timestamp(), e->globalPosition()};
     if (seen == lastSeen)
         return false;
@@ -60,7 +58,6 @@ bool MouseRouter::route(QObject* watched, QEvent* event)
 
     // Qt hands a move without a button to the widget under the pointer even when that widget
     // does not follow the mouse: the application's filters still see it there.
-    auto* w = static_cast<QWidget*>(watched);
     Control* c = Control::fromWidget(w);
     if (!c)
         return false;
@@ -79,8 +76,8 @@ bool MouseRouter::route(QObject* watched, QEvent* event)
     if (c == form && w != surface && !surface->isAncestorOf(w))
         return false;
     // Most controls handle no mouse event: the pointer's every move need not be measured.
-    const QString name = eventName(type);
-    if (!c->hasHandler(name))
+    const EventId id = eventOf(type);
+    if (!c->hasHandler(id))
         return false;
 
     const QPointF at = surface->mapFromGlobal(e->globalPosition());
@@ -94,7 +91,7 @@ bool MouseRouter::route(QObject* watched, QEvent* event)
     const std::optional<QPoint> outer = handledAt;
     handledAt = e->globalPosition().toPoint();
     QPointer<QWidget> guard(w);
-    c->raise(name, args);
+    c->raise(id, args);
     handledAt = outer;
     // The handler may have run a loop of its own (a pop-up, a box) that saw other events.
     lastSeen = seen;

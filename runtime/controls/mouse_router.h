@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QPoint>
 
+class QMouseEvent;
+class QWidget;
+
 namespace rt {
 
 // Buttons as the mouse events hand them (MouseButton), summed.
@@ -18,8 +21,8 @@ public:
     // Where the pointer is, on the screen: that of the mouse event being handled, else the
     // cursor's.
     static QPoint pointer();
-    // True when the event is to go no further.
-    static bool route(QObject* watched, QEvent* event);
+    // A press, release or move on a widget; true when the event is to go no further.
+    static bool route(QWidget* watched, QMouseEvent* event);
 };
 
 } // namespace rt

@@ -123,24 +123,24 @@ TextBox::TextBox(Form* form, const ObjectDescription& d, QWidget* parent) : Cont
         if (multi_->frameShape() != QFrame::StyledPanel)
             multi_->setFrameShape(QFrame::StyledPanel);
         setWidget(multi_);
-        QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
+        QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { textChanged(Text()); });
     } else {
         line_ = new BoxWidget<QLineEdit>(this, parent);
         line_->setMaxLength(32767);
         setWidget(line_);
-        QObject::connect(line_, &QLineEdit::textChanged, this, [this] { textChanged(); });
+        // The signal hands the text as Text() reads it.
+        QObject::connect(line_, &QLineEdit::textChanged, this, [this](const QString& now) { textChanged(now); });
     }
     widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
-void TextBox::textChanged()
+void TextBox::textChanged(const QString& now)
 {
     // A plain text editor also signals format-only changes; Change is for the text.
-    const QString now = Text();
     if (now == lastText_)
         return;
     lastText_ = now;
-    raise(QStringLiteral("Change"));
+    raise(EventId::Change);
 }
 
 QString TextBox::Text() const

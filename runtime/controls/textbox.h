@@ -47,8 +47,7 @@ public:
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);
 
-    // Whether one more typed character fits under MaxLength (with the selection replaced).
-    bool roomForTyping() const;
+    bool roomForTyping() const override;
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* textEdit() const { return multi_; }
     // The box's own font again, when a container's font has reached it.
@@ -62,7 +61,7 @@ protected:
 private:
     void applyPalette() override;
     bool keepsOwnFont() const override { return true; }
-    void textChanged();
+    void textChanged(const QString& now);
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     QString passwordChar_;
