@@ -139,7 +139,10 @@ void TextBox::textChanged(const QString& now)
     // A plain text editor also signals format-only changes; Change is for the text.
     if (now == lastText_)
         return;
-    lastText_ = now;
+    // Copied into a buffer of the box's own: the line edit's text, were it shared, would be
+    // copied afresh by the editor on the next key that changes it.
+    lastText_.resize(now.size());
+    std::copy(now.cbegin(), now.cend(), lastText_.begin());
     raise(EventId::Change);
 }
 
