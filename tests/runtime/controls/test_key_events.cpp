@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(f.txt_nome.Text(), QString());
     }
 
+    // What a key handler may unload is watched from the stack while it runs: each watch learns
+    // that its control went, whichever of several on it went first, and the others stay.
+    void aWatchLearnsThatItsControlWent()
+    {
+        Harness h(fixture(), noon);
+        auto& f = h.form<FrmCampos>();
+        rt::Control& element = f.opt_cor.Load(3);
+        const rt::Control::Alive first(&element);
+        const rt::Control::Alive form(&f);
+        {
+            auto middle = std::make_unique<rt::Control::Alive>(&element);
+            const rt::Control::Alive last(&element);
+            middle.reset();
+            QVERIFY(last);
+        }
+        auto late = std::make_unique<rt::Control::Alive>(&element);
+        f.opt_cor.Unload(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(!*late);
+        late.reset();
+        QVERIFY(form);
+    }
+
     // A key pressed in a message box is released on the form after the box has gone.
     void aKeyUpWithoutItsKeyDownIsNotRaised()
     {
