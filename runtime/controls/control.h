@@ -71,6 +71,9 @@ public:
     }
     // Runs the bound handler, if any, through the runtime's handler guard.
     bool raise(EventId event, EventArgs& args);
+    bool raise(EventId event);
+    bool raise(const QString& event, EventArgs& args);
+    bool raise(const QString& event);
     // Tells, after a handler ran, whether the control is still there: a handler may unload it
     // or its form. Kept on the stack; for every key, cheaper than a QPointer.
     class Alive
@@ -87,9 +90,6 @@ public:
         Alive* next_;
         friend class Control;
     };
-    bool raise(EventId event);
-    bool raise(const QString& event, EventArgs& args);
-    bool raise(const QString& event);
 
     virtual bool Enabled() const;
     virtual void setEnabled(bool enabled);

@@ -114,7 +114,7 @@ bool InputRouter::route(QWidget* w, QEvent* event)
 
 bool InputRouter::applyRules(QWidget* w, QEvent* event)
 {
-    // A key's shortcut check asks for nothing unless Alt marks an access key.
+    // A key's shortcut check looks further only where Alt marks an access key (below).
     if (event->type() != QEvent::ShortcutOverride && programHost().ended())
         return false;
     switch (event->type()) {
