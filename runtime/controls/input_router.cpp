@@ -207,9 +207,11 @@ bool InputRouter::keyPress(QWidget* w, QKeyEvent* e)
 
     EventArgs down;
     down.code = keyCodeOf(key, mods);
-    down.shift = shiftStateOf(*e);
     if (down.code != 0) {
         keysDown.set(static_cast<unsigned char>(down.code));
+        // Worked out for a handler only: none is bound while no handler runs.
+        if (c->hasHandler(EventId::KeyDown) || f->hasHandler(EventId::KeyDown))
+            down.shift = shiftStateOf(*e);
         if (f->KeyPreview() && !onForm && f->raise(EventId::KeyDown, down) && gone())
             return true;
         if (down.code != 0 && c->raise(EventId::KeyDown, down) && gone())
