@@ -146,8 +146,11 @@ bool InputRouter::applyRules(QWidget* w, QEvent* event)
         }
         return false;
     case QEvent::ShortcutOverride: {
-        // Access keys of the form's controls come before shortcuts and menus.
-        const QChar letter = accessLetterOf(*static_cast<QKeyEvent*>(event));
+        // Access keys of the form's controls come before shortcuts and menus; only Alt marks one.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::AltModifier))
+            return false;
+        const QChar letter = accessLetterOf(*key);
         if (letter.isNull() || forwarding || programHost().ended())
             return false;
         Control* c = controlOfKeyTarget(w);
