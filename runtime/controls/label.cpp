@@ -88,6 +88,14 @@ protected:
         }
         Clickable::mouseReleaseEvent(e);
     }
+    void changeEvent(QEvent* e) override
+    {
+        Clickable::changeEvent(e);
+        // A label in its container's face was never given a font: the one its container passes
+        // on now is not the label's.
+        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_SetFont))
+            owner_->keepOwnFont();
+    }
 
 private:
     Label* owner_;
@@ -191,52 +199,69 @@ void Label::Move(int left, int top, int width, int height)
         fitToCaption();
 }
 
-QFont Label::Font() const { return label_->font(); }
+QFont Label::Font() const { return own_; }
 
 void Label::setFont(const QFont& font)
 {
-    label_->setFont(font);
+    own_ = font;
+    applyOwnFont();
     fitToCaption();
 }
 
-bool Label::FontBold() const { return label_->font().bold(); }
+void Label::applyOwnFont()
+{
+    if (label_->testAttribute(Qt::WA_SetFont) || label_->font() != own_)
+        label_->setFont(own_);
+}
+
+void Label::keepOwnFont() { applyOwnFont(); }
+
+void Label::fontChanged()
+{
+    // The control's font was set as a whole, from its description or by code.
+    own_ = fontFromSpec(fontSpec());
+    if (described())
+        fitToCaption();
+}
+
+bool Label::FontBold() const { return own_.bold(); }
 
 void Label::setFontBold(bool bold)
 {
-    QFont f = label_->font();
+    QFont f = own_;
     f.setBold(bold);
     setFont(f);
 }
 
-bool Label::FontItalic() const { return label_->font().italic(); }
+bool Label::FontItalic() const { return own_.italic(); }
 
 void Label::setFontItalic(bool italic)
 {
-    QFont f = label_->font();
+    QFont f = own_;
     f.setItalic(italic);
     setFont(f);
 }
 
-QString Label::FontName() const { return label_->font().family(); }
+QString Label::FontName() const { return own_.family(); }
 
 void Label::setFontName(const QString& name)
 {
     if (name.trimmed().isEmpty())
         throw RuntimeError::invalidPropertyValue();
-    QFont f = label_->font();
+    QFont f = own_;
     f.setFamily(substituteFace(name));
     // The narrowing belongs to the designed face only.
     f.setStretch(f.family() == QLatin1String("FreeSans") ? 96 : QFont::AnyStretch);
     setFont(f);
 }
 
-float Label::FontSize() const { return static_cast<float>(label_->font().pointSizeF()); }
+float Label::FontSize() const { return static_cast<float>(own_.pointSizeF()); }
 
 void Label::setFontSize(float points)
 {
     if (!(points > 0 && points <= 2048))
         throw RuntimeError::invalidPropertyValue();
-    QFont f = label_->font();
+    QFont f = own_;
     f.setPointSizeF(points);
     setFont(f);
 }
@@ -289,9 +314,10 @@ void Label::applyProperty(const QString& name, const QVariant& value)
         label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     else if (name == "DragMode"_L1)
         setDragMode(value.toInt());
-    else if (name == "Font"_L1)
-        label_->setFont(fontFromSpec(value.value<FontSpec>())); // fitted once the geometry is known
-    else if (name == "UseMnemonic"_L1)
+    else if (name == "Font"_L1) {
+        own_ = fontFromSpec(value.value<FontSpec>());
+        applyOwnFont(); // fitted once the geometry is known
+    } else if (name == "UseMnemonic"_L1)
         ;
     else
         Control::applyProperty(name, value);

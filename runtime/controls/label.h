@@ -2,6 +2,7 @@
 
 #include "controls/control.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 
@@ -52,16 +53,17 @@ public:
     void setFontName(const QString& name);
     float FontSize() const;
     void setFontSize(float points); // invalid property value (380) unless above 0 and at most 2048
+    // The label's own font again, when a container's font has reached it.
+    void keepOwnFont();
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
     void descriptionApplied() override;
     // While the description is applied, the fit with its geometry comes last, once.
-    void fontChanged() override
-    {
-        if (described())
-            fitToCaption();
-    }
+    void fontChanged() override;
+    // A label in its container's font is not given it again: it shares the container's, and
+    // takes its own only when the two differ.
+    bool keepsOwnFont() const override { return true; }
 
 private:
     friend class LabelWidget;
@@ -73,7 +75,11 @@ private:
     QPoint dragFrom_;
     void fitToCaption();
     void applyPalette() override;
+    // Sets own_ on the widget, unless the widget shows it already as its container's.
+    void applyOwnFont();
     QLabel* label_;
+    // The label's font, whether its widget was given it or shows it as its container's.
+    QFont own_;
     QString caption_;
     int alignment_ = 0;
     bool autoSize_ = false;

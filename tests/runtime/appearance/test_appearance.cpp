@@ -639,6 +639,43 @@ private slots:
         QCOMPARE(box.FontName(), u"Sans Serif"_qs);
     }
 
+    // A label keeps its own font when the form around it is given another: the one it was made
+    // in (the form's too, until then), and one that code changed an attribute of.
+    // clang-format off
+    void aLabelKeepsItsFontWhenItsFormTakesAnother_data()
+    {
+        QTest::addColumn<QString>("byCode");
+        QTest::newRow("as made") << "";
+        QTest::newRow("made bold by code") << "FontBold";
+        QTest::newRow("a size from code") << "FontSize";
+    }
+    // clang-format on
+
+    void aLabelKeepsItsFontWhenItsFormTakesAnother()
+    {
+        QFETCH(QString, byCode);
+        Harness h({u"Sistema"_qs, 1, 0, 0, {rt::formType<FrmSistema>()}});
+        FrmSistema& f = h.form<FrmSistema>();
+        auto& label = static_cast<rt::Label&>(f.controlNamed(u"lbl_sistema"_qs));
+        if (byCode == u"FontBold")
+            label.setFontBold(true);
+        else if (byCode == u"FontSize")
+            label.setFontSize(12);
+        const QFont own = label.widget()->font();
+        f.setFontName(u"Times New Roman"_qs);
+        f.setFontSize(14);
+        f.setFontItalic(true);
+        h.processEvents();
+        QCOMPARE(textWidget(f)->font().family(), u"Liberation Serif"_qs);
+        const QFont shown = label.widget()->font();
+        QCOMPARE(shown.family(), own.family());
+        QCOMPARE(shown.pointSizeF(), own.pointSizeF());
+        QCOMPARE(shown.bold(), byCode == u"FontBold");
+        QVERIFY(!shown.italic());
+        QCOMPARE(label.FontName(), own.family());
+        QCOMPARE(label.FontSize(), byCode == u"FontSize" ? 12.0f : 8.25f);
+    }
+
     // A shape lies beneath the other controls, also those described before it.
     void aShapeIsDrawnBeneathTheControls()
     {
