@@ -81,8 +81,9 @@ void Form::placeChanged(Control* control)
         return;
     // Which label names a field hangs on the field's place and on the labels alone: a field
     // that moves among unchanged labels changes no other name.
-    if (auto* l = dynamic_cast<const Label*>(control))
-        labelChanged(l);
+    // Told by the kind's name: a cast would cost every move of every control.
+    if (control->kind() == QLatin1String("Label"))
+        labelChanged(static_cast<const Label*>(control));
     else
         updateAccessibleName(*control);
 }

@@ -11,7 +11,15 @@
 #include <QWidget>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace rt {
+
+namespace {
+// Told by the kind's name: a cast asking the type's hierarchy costs more, at every element.
+Label* asLabel(Control* c) { return c->kind() == "Label"_L1 ? static_cast<Label*>(c) : nullptr; }
+Menu* asMenu(Control* c) { return c->kind() == "Menu"_L1 ? static_cast<Menu*>(c) : nullptr; }
+} // namespace
 
 namespace {
 // Unloaded elements' widgets not yet deleted, each with the depth of the event loop that
@@ -66,7 +74,7 @@ void Form::buildChildren(const ObjectDescription& parent, Control* container, QW
         c->applyDescription(child);
         Control* raw = c.get();
         controls_.push_back(std::move(c));
-        if (auto* l = dynamic_cast<Label*>(raw))
+        if (auto* l = asLabel(raw))
             labels_.push_back(l);
         if (raw->takesFocus() && raw->widget())
             fields_.push_back(raw);
@@ -113,7 +121,7 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
     d.index = index;
     d.children.clear();
     Control* raw = nullptr;
-    if (auto* patternMenu = dynamic_cast<Menu*>(pattern)) {
+    if (auto* patternMenu = asMenu(pattern)) {
         // Set on the item before it is on its menu, which hears of no change then: the
         // description's properties are left as they are, not copied to add these two.
         auto menu = std::make_unique<Menu>(this, d, patternMenu->parentMenu(), window_->menuBar());
@@ -142,7 +150,7 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         c->applyDescription(d, &loaded);
         raw = c.get();
         controls_.push_back(std::move(c));
-        if (auto* l = dynamic_cast<Label*>(raw))
+        if (auto* l = asLabel(raw))
             labels_.push_back(l);
         if (raw->takesFocus() && raw->widget())
             fields_.push_back(raw);
@@ -165,13 +173,13 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     if (settled_ == c)
         settled_ = nullptr;
     // A menu item is no label and no field, and has no widget of its own.
-    if (auto* menu = dynamic_cast<Menu*>(c)) {
+    if (auto* menu = asMenu(c)) {
         menu->detach();
         owned.release()->deleteLater();
         return;
     }
     // Both looked for from the end, like the control itself.
-    if (auto* l = dynamic_cast<Label*>(c)) {
+    if (auto* l = asLabel(c)) {
         labels_.erase(std::prev(std::find(labels_.rbegin(), labels_.rend(), l).base()));
         labelChanged(l);
     }
