@@ -37,6 +37,10 @@ Control::~Control()
     for (Alive* a = alive_; a; a = a->next_)
         a->control_ = nullptr;
     forgetWidget();
+    // An unloaded element's widget goes with it, in the one deferred deletion: out of the table
+    // of owners first, so that nothing its destruction sends finds this half-gone control.
+    if (deletesWidget_)
+        delete widget_.data();
 }
 
 Control::Alive::~Alive()
@@ -52,8 +56,11 @@ Control::Alive::~Alive()
 void Control::forgetWidget()
 {
     lastAsked = nullptr;
-    if (registered_ && owners().value(registered_) == this)
-        owners().remove(registered_);
+    if (!registered_)
+        return;
+    auto& map = owners();
+    if (const auto it = map.find(registered_); it != map.end() && it.value() == this)
+        map.erase(it);
     registered_ = nullptr;
 }
 

@@ -199,6 +199,8 @@ private:
 
     Form* form_;
     bool described_ = false;
+    // Set when an element is unloaded: its widget is deleted with it, not on its own.
+    bool deletesWidget_ = false;
     // The events in handlers_, one bit each: most events a control raises have no handler, and
     // asking here costs a key press nothing.
     std::uint32_t bound_ = 0;

@@ -195,7 +195,8 @@ void Form::unloadElement(ControlArrayBase& array, short index)
         // loop deletes it before it repaints the form.
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         w->setFocusPolicy(Qt::NoFocus);
-        w->deleteLater();
+        // Deleted with the control, in its deferred deletion: one posted event, not two.
+        c->deletesWidget_ = true;
         hideInNestedLoops(w);
     }
     owned.release()->deleteLater();
