@@ -221,7 +221,9 @@ void Control::setWidget(QWidget* widget)
     registered_ = widget;
     owners().insert(widget, this);
     lastAsked = nullptr;
-    widget->setObjectName(ObjectDescription::elementName(name_, index_));
+    // The widget bears no object name: nothing reads it (a control is found through the table of
+    // owners, a screen reader reads the accessible name), and a name would cost every widget,
+    // also each element loaded at run time, the name and a block of the toolkit's extra data.
 }
 
 void Control::applyDescription(const ObjectDescription& d, const Loaded* loaded)

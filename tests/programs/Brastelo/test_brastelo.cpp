@@ -122,7 +122,9 @@ private slots:
         chooseMarried(h, f);
         rt::Control* aimed = nullptr;
         for (rt::Control* c : f.controls())
-            if (c->widget() && c->widget()->objectName() == target)
+            if (c->widget() &&
+                rt::ObjectDescription::elementName(c->Name(), c->isArrayElement() ? std::optional<short>(c->Index())
+                                                                                  : std::nullopt) == target)
                 aimed = c;
         QVERIFY(aimed);
         h.answerNextBox(u"OK"_qs);

@@ -744,7 +744,7 @@ private slots:
             for (int y = 0; y < image.height() && !found; ++y)
                 for (int x = 0; x < image.width() && !found; ++x)
                     found = near(image.pixelColor(x, y), red);
-            QVERIFY2(found, qPrintable(w->objectName()));
+            QVERIFY2(found, qPrintable(rt::Control::fromWidget(w)->Name()));
         }
     }
 
