@@ -3,6 +3,8 @@
 #include "controls/form.h"
 #include "values/error.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -12,9 +14,19 @@ RuntimeError noSuchElement(short index, const QString& name)
 }
 } // namespace
 
+std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
+{
+    // The last one first: a program mostly adds and removes there.
+    if (!elements_.empty() && elements_.back().first == index)
+        return std::prev(elements_.end());
+    const auto it = std::lower_bound(elements_.begin(), elements_.end(), index,
+                                     [](const Element& e, short i) { return e.first < i; });
+    return it != elements_.end() && it->first == index ? it : elements_.end();
+}
+
 Control* ControlArrayBase::element(short index) const
 {
-    const auto it = elements_.find(index);
+    const auto it = find(index);
     return it == elements_.end() ? nullptr : it->second;
 }
 
@@ -35,7 +47,8 @@ std::vector<short> ControlArrayBase::indexes() const
 
 Control* ControlArrayBase::neighbourOf(short index, bool* below) const
 {
-    const auto at = elements_.lower_bound(index);
+    const auto at = std::lower_bound(elements_.begin(), elements_.end(), index,
+                                     [](const Element& e, short i) { return e.first < i; });
     *below = at != elements_.begin();
     if (*below)
         return std::prev(at)->second;
@@ -87,12 +100,26 @@ void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& d
 
 void ControlArrayBase::add(Control* element)
 {
-    elements_[element->Index()] = element;
+    const short index = element->Index();
+    if (elements_.empty() || elements_.back().first < index)
+        elements_.emplace_back(index, element);
+    else {
+        const auto at = std::lower_bound(elements_.begin(), elements_.end(), index,
+                                         [](const Element& e, short i) { return e.first < i; });
+        if (at != elements_.end() && at->first == index)
+            elements_[std::size_t(at - elements_.begin())].second = element;
+        else
+            elements_.insert(at, {index, element});
+    }
     for (const auto& [event, handler] : handlers_)
         element->bind(event, handler);
 }
 
-void ControlArrayBase::remove(short index) { elements_.erase(index); }
+void ControlArrayBase::remove(short index)
+{
+    if (const auto it = find(index); it != elements_.end())
+        elements_.erase(it);
+}
 
 void ControlArrayBase::bindAll(const QString& event, const Handler& handler)
 {

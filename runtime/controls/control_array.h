@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace rt {
 
@@ -44,9 +45,14 @@ private:
     // A described element, as the form builds it.
     void addDescribed(Control* element, const ObjectDescription& description, Form* form);
 
+    // In the order of their indexes. A sorted vector rather than a tree: an element costs it 16
+    // bytes and no allocation of its own, and the elements made at run time mostly come and go
+    // at its end.
+    using Element = std::pair<short, Control*>;
+    std::vector<Element>::const_iterator find(short index) const;
     QString name_;
     Form* form_ = nullptr;
-    std::map<short, Control*> elements_;
+    std::vector<Element> elements_;
     std::map<EventId, SharedHandler> handlers_;
     std::set<short> described_;
     ObjectDescription pattern_;
