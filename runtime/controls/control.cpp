@@ -177,6 +177,14 @@ void Control::geometryChanged()
         widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
 }
 
+void Control::setTabIndex(int index)
+{
+    const int from = tabIndex_;
+    tabIndex_ = index;
+    if (form_ && form_ != static_cast<QObject*>(this))
+        form_->tabIndexChanged(from, index);
+}
+
 bool Control::canTakeFocusNow() const
 {
     if (!takesFocus() || !widget_)

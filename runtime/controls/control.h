@@ -107,7 +107,7 @@ public:
     virtual void Move(int left, int top, int width, int height);
 
     int TabIndex() const { return tabIndex_; }
-    void setTabIndex(int index) { tabIndex_ = index; }
+    void setTabIndex(int index);
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool stop) { tabStop_ = stop; }
     const QString& Tag() const { return tag_; }

@@ -217,6 +217,8 @@ public:
     // A label was moved, shown, hidden, given another caption or unloaded: the fields it named
     // and those it may name now are named again, the others keep their names.
     void labelChanged(const Label* label);
+    // A control's tab position changed from one to another.
+    void tabIndexChanged(int from, int to);
 
     // The menu bar items, in order.
     QMenuBar* menuBar() const;
@@ -253,6 +255,9 @@ private:
     friend class ControlArrayBase;
     Control& loadElement(ControlArrayBase& array, short index);
     void unloadElement(ControlArrayBase& array, short index);
+    // The highest tab position of the form's controls, kept so that loading an element does not
+    // look at every control.
+    int lastTabIndex() const;
     void applyWindowFlags();
     void placeWindow();
     void fitWindowToClient();
@@ -270,6 +275,9 @@ private:
     std::vector<Control*> fields_;
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     std::vector<Menu*> menuBarItems_; // the menu bar's items in order, hidden ones too
+    // lastTabIndex(), once it is known; looked for again when the control holding it leaves it.
+    mutable int lastTab_ = -1;
+    mutable bool lastTabKnown_ = false;
     int borderStyle_ = 2;
     bool maxButton_ = true;
     bool minButton_ = true;

@@ -137,9 +137,7 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
         raw = menu.get();
         controls_.push_back(std::move(menu));
     } else {
-        int lastTab = -1;
-        for (const auto& c : controls_)
-            lastTab = std::max(lastTab, c->TabIndex());
+        const int lastTab = lastTabIndex();
         // Beside the description, not written into a copy of its properties: copying them at
         // every element cost more than setting them.
         const Control::Loaded loaded{pattern->Enabled(), pattern->Left(),   pattern->Top(),
@@ -172,6 +170,8 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
+    if (c->TabIndex() == lastTab_)
+        lastTabKnown_ = false;
     // A menu item is no label and no field, and has no widget of its own.
     if (auto* menu = asMenu(c)) {
         menu->detach();
@@ -200,6 +200,25 @@ void Form::unloadElement(ControlArrayBase& array, short index)
         hideInNestedLoops(w);
     }
     owned.release()->deleteLater();
+}
+
+int Form::lastTabIndex() const
+{
+    if (!lastTabKnown_) {
+        lastTab_ = -1;
+        for (const auto& c : controls_)
+            lastTab_ = std::max(lastTab_, c->TabIndex());
+        lastTabKnown_ = true;
+    }
+    return lastTab_;
+}
+
+void Form::tabIndexChanged(int from, int to)
+{
+    if (to >= lastTab_)
+        lastTab_ = to;
+    else if (from == lastTab_)
+        lastTabKnown_ = false;
 }
 
 Control& Form::controlNamed(const QString& name, short index) const

@@ -607,6 +607,25 @@ private slots:
         QVERIFY2(!logged.contains(u"lbl_nota"_qs), qPrintable(logged));
     }
 
+    // A new element is last in tab order: one past the highest tab position on the form as it
+    // stands then, after code moved controls and elements were unloaded.
+    void aNewElementTakesTheTabPositionAfterTheLast()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        int last = -1;
+        for (rt::Control* c : f.controls())
+            last = std::max(last, c->TabIndex());
+        QCOMPARE(f.lbl_nota.Load(1).TabIndex(), last + 1);
+        QCOMPARE(f.lbl_nota.Load(2).TabIndex(), last + 2);
+        f.lbl_nota.Unload(2);
+        QCOMPARE(f.lbl_nota.Load(2).TabIndex(), last + 2);
+        f.lbl_nota(2).setTabIndex(0);
+        QCOMPARE(f.lbl_nota.Load(3).TabIndex(), last + 2);
+        f.txt_linha.setTabIndex(last + 10);
+        QCOMPARE(f.lbl_nota.Load(4).TabIndex(), last + 11);
+    }
+
     // Choosing a new element raises the array's Click with its index.
     // The check mark is the program's to set: a click on a checked item, or on an unchecked one,
     // leaves the mark as the program last set it.
