@@ -42,7 +42,10 @@ void Menu::makeAction()
         action_->setShortcutContext(Qt::WindowShortcut);
         action_->setShortcut(shortcut_);
     }
-    QObject::connect(action_, &QAction::triggered, this, [this] {
+    // The action is the connection's context, not the item: a context would cost every item,
+    // also each element loaded at run time, a block of the toolkit's connection data. The item
+    // breaks the connection itself when it goes before its action.
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
         // The item's check mark is the program's to set, not the click's.
         action_->setChecked(checked_);
         raise(QStringLiteral("Click"));
@@ -72,7 +75,8 @@ Menu::~Menu()
             delete subMenu_;
         else
             delete action_;
-    }
+    } else if (action_ && !subMenu_)
+        QObject::disconnect(action_, &QAction::triggered, action_, nullptr);
 }
 
 QWidget* Menu::owner() const
