@@ -177,6 +177,32 @@ void Control::geometryChanged()
         widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
 }
 
+Control::Rare& Control::rare()
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+const QString& Control::Tag() const
+{
+    static const QString none;
+    return rare_ ? rare_->tag : none;
+}
+
+void Control::setTag(const QString& tag)
+{
+    if (rare_ || !tag.isEmpty())
+        rare().tag = tag;
+}
+
+const FontSpec& Control::fontSpec() const
+{
+    // Never destroyed: forms may outlive the statics at the program's end.
+    static const auto* standard = new FontSpec;
+    return rare_ ? rare_->font : *standard;
+}
+
 void Control::setTabIndex(int index)
 {
     const int from = tabIndex_;
@@ -316,56 +342,56 @@ void Control::setFontSpec(const FontSpec& font)
     // The comparison is written so that NaN is refused too.
     if (!(font.size > 0 && font.size <= 2048))
         refuseFontValue();
-    font_ = font;
+    rare().font = font;
     applyFont();
 }
 
 // Asked when read, not when set: the font database's answer brings in the toolkit's texts, and
 // a face drawn in a few sizes is drawn in the nearest anyway.
-float Control::FontSize() const { return static_cast<float>(nearestFontSize(font_)); }
+float Control::FontSize() const { return static_cast<float>(nearestFontSize(fontSpec())); }
 
 void Control::setFontName(const QString& face)
 {
-    FontSpec f = font_;
+    FontSpec f = fontSpec();
     f.name = face;
     setFontSpec(f);
 }
 
 void Control::setFontSize(float points)
 {
-    FontSpec f = font_;
+    FontSpec f = fontSpec();
     f.size = static_cast<double>(points);
     setFontSpec(f);
 }
 
 void Control::setFontBold(bool bold)
 {
-    font_.bold = bold;
+    rare().font.bold = bold;
     applyFont();
 }
 
 void Control::setFontItalic(bool italic)
 {
-    font_.italic = italic;
+    rare().font.italic = italic;
     applyFont();
 }
 
 void Control::setFontUnderline(bool underline)
 {
-    font_.underline = underline;
+    rare().font.underline = underline;
     applyFont();
 }
 
 void Control::setFontStrikethru(bool strikeout)
 {
-    font_.strikeout = strikeout;
+    rare().font.strikeout = strikeout;
     applyFont();
 }
 
 void Control::applyFont()
 {
     if (QWidget* w = fontWidget()) {
-        const QFont font = fontFromSpec(font_);
+        const QFont font = fontFromSpec(fontSpec());
         if (!keepsOwnFont() || w->testAttribute(Qt::WA_SetFont) || w->font() != font)
             w->setFont(font);
     }

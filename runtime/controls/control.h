@@ -110,8 +110,8 @@ public:
     void setTabIndex(int index);
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool stop) { tabStop_ = stop; }
-    const QString& Tag() const { return tag_; }
-    void setTag(const QString& tag) { tag_ = tag; }
+    const QString& Tag() const;
+    void setTag(const QString& tag);
 
     // Whether one more typed character fits (a text box's MaxLength, with the selection replaced).
     virtual bool roomForTyping() const { return true; }
@@ -141,20 +141,20 @@ public:
     // The font of the whole control. A size of 0 or below, or beyond 2048 points, and an
     // empty face are refused (error 380); a face no installed font bears keeps its name and is
     // drawn in the default face; a font with fixed sizes shows the nearest one it has.
-    const FontSpec& fontSpec() const { return font_; }
+    const FontSpec& fontSpec() const;
     void setFontSpec(const FontSpec& font);
-    QString FontName() const { return font_.name; }
+    QString FontName() const { return fontSpec().name; }
     void setFontName(const QString& face);
     // The size the face is drawn in: a face made in a few sizes only takes the nearest.
     float FontSize() const;
     void setFontSize(float points);
-    bool FontBold() const { return font_.bold; }
+    bool FontBold() const { return fontSpec().bold; }
     void setFontBold(bool bold);
-    bool FontItalic() const { return font_.italic; }
+    bool FontItalic() const { return fontSpec().italic; }
     void setFontItalic(bool italic);
-    bool FontUnderline() const { return font_.underline; }
+    bool FontUnderline() const { return fontSpec().underline; }
     void setFontUnderline(bool underline);
-    bool FontStrikethru() const { return font_.strikeout; }
+    bool FontStrikethru() const { return fontSpec().strikeout; }
     void setFontStrikethru(bool strikeout);
 
 protected:
@@ -221,8 +221,15 @@ private:
     Alive* alive_ = nullptr;
     int tabIndex_ = 0;
     bool tabStop_ = true;
-    QString tag_;
-    FontSpec font_;
+    // What most controls are never given, a tag and a font of their own, made when first set:
+    // held in every control, they cost each, also every element loaded at run time, 64 bytes.
+    struct Rare
+    {
+        QString tag;
+        FontSpec font;
+    };
+    std::unique_ptr<Rare> rare_;
+    Rare& rare();
     friend class Form;
 };
 
