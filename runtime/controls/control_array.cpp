@@ -17,7 +17,9 @@ RuntimeError noSuchElement(short index, const QString& name)
 std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
 {
     // The last one first: a program mostly adds and removes there.
-    if (!elements_.empty() && elements_.back().first == index)
+    if (elements_.empty() || elements_.back().first < index)
+        return elements_.end();
+    if (elements_.back().first == index)
         return std::prev(elements_.end());
     const auto it = std::lower_bound(elements_.begin(), elements_.end(), index,
                                      [](const Element& e, short i) { return e.first < i; });
@@ -47,8 +49,11 @@ std::vector<short> ControlArrayBase::indexes() const
 
 Control* ControlArrayBase::neighbourOf(short index, bool* below) const
 {
-    const auto at = std::lower_bound(elements_.begin(), elements_.end(), index,
-                                     [](const Element& e, short i) { return e.first < i; });
+    // A new element mostly goes after the last one.
+    const auto at = !elements_.empty() && elements_.back().first < index
+                        ? elements_.end()
+                        : std::lower_bound(elements_.begin(), elements_.end(), index,
+                                           [](const Element& e, short i) { return e.first < i; });
     *below = at != elements_.begin();
     if (*below)
         return std::prev(at)->second;
@@ -59,12 +64,7 @@ short ControlArrayBase::LBound() const { return elements_.empty() ? 0 : elements
 
 short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
-Control* ControlArrayBase::pattern() const
-{
-    if (described_.count(0))
-        return element(0);
-    return described_.empty() ? nullptr : element(*described_.begin());
-}
+Control* ControlArrayBase::pattern() const { return patternElement_; }
 
 Control& ControlArrayBase::Load(short index)
 {
@@ -94,8 +94,12 @@ void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& d
     form_ = form;
     described_.insert(element->Index());
     add(element);
-    if (pattern() == element)
+    // Element 0, else the lowest described one; described elements stay as long as the array.
+    const short first = described_.count(0) ? 0 : *described_.begin();
+    if (first == element->Index()) {
+        patternElement_ = element;
         pattern_ = description;
+    }
 }
 
 void ControlArrayBase::add(Control* element)

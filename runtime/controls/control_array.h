@@ -55,6 +55,7 @@ private:
     std::vector<Element> elements_;
     std::map<EventId, SharedHandler> handlers_;
     std::set<short> described_;
+    Control* patternElement_ = nullptr;
     ObjectDescription pattern_;
 };
 
