@@ -25,10 +25,25 @@ QHash<const QWidget*, Control*>& owners()
 // times (its shortcut check, its press, its release). Forgotten whenever the table changes.
 const QWidget* lastAsked = nullptr;
 Control* lastOwner = nullptr;
+
+// The kinds' names, one copy each, never destroyed. The elements of an array come from one
+// description, whose text is the one last found.
+const QString* internedKind(const QString& kind)
+{
+    static auto* kinds = new std::vector<std::unique_ptr<const QString>>;
+    static const QString* last = nullptr;
+    if (last && last->constData() == kind.constData() && last->size() == kind.size())
+        return last;
+    for (const auto& k : *kinds)
+        if (*k == kind)
+            return last = k.get();
+    kinds->push_back(std::make_unique<const QString>(kind));
+    return last = kinds->back().get();
+}
 } // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
-    : form_(form), backColor_(colours.back), foreColor_(colours.fore), name_(d.name), kind_(d.kind), index_(d.index)
+    : form_(form), backColor_(colours.back), foreColor_(colours.fore), index_(d.index), name_(d.name), kind_(internedKind(d.kind))
 {
 }
 
@@ -79,12 +94,14 @@ void Control::bind(EventId event, SharedHandler handler)
                                    .arg(Name(), kind(), QLatin1String(eventName(event)))
                                    .toStdString());
     bound_ |= eventBit(event);
-    for (auto& [e, h] : handlers_)
+    if (!handlers_)
+        handlers_ = std::make_unique<std::vector<std::pair<EventId, SharedHandler>>>();
+    for (auto& [e, h] : *handlers_)
         if (e == event) {
             h = std::move(handler);
             return;
         }
-    handlers_.emplace_back(event, std::move(handler));
+    handlers_->emplace_back(event, std::move(handler));
 }
 
 bool Control::hasHandler(const QString& event) const
@@ -98,7 +115,7 @@ bool Control::raise(EventId event, EventArgs& args)
     if (!(bound_ & eventBit(event)) || programHost().ended())
         return false;
     SharedHandler handler;
-    for (const auto& [e, h] : handlers_)
+    for (const auto& [e, h] : *handlers_)
         if (e == event) {
             // Held here: the handler may unload this control or its form.
             handler = h;
@@ -121,7 +138,9 @@ bool Control::raise(EventId event)
 bool Control::raise(const QString& event, EventArgs& args)
 {
     // Only the bound events' names are worth comparing.
-    for (const auto& [e, h] : handlers_)
+    if (!handlers_)
+        return false;
+    for (const auto& [e, h] : *handlers_)
         if (event == eventNameView(e))
             return raise(e, args);
     return false;
@@ -148,7 +167,7 @@ void Control::setVisible(bool visible)
     if (widget_)
         widget_->setVisible(visible);
     // A hidden label names nothing.
-    if (form_ && form_ != static_cast<QObject*>(this) && kind_ == "Label"_L1)
+    if (form_ && form_ != static_cast<QObject*>(this) && kind() == "Label"_L1)
         form_->labelChanged(static_cast<const Label*>(this));
 }
 

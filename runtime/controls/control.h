@@ -51,7 +51,7 @@ public:
     const QString& Name() const { return name_; }
     short Index() const { return index_.value_or(-1); }
     bool isArrayElement() const { return index_.has_value(); }
-    const QString& kind() const { return kind_; }
+    const QString& kind() const { return *kind_; }
     Form& parentForm() const { return *form_; }
     Control* container() const { return container_; }
     virtual QWidget* widget() const { return widget_; }
@@ -66,7 +66,7 @@ public:
     // No handler any more: an element unloaded hears nothing while its objects wait to go.
     void forgetHandlers()
     {
-        handlers_.clear();
+        handlers_.reset();
         bound_ = 0;
     }
     // Runs the bound handler, if any, through the runtime's handler guard.
@@ -198,29 +198,31 @@ private:
     static constexpr std::uint32_t eventBit(EventId event) { return std::uint32_t(1) << unsigned(event); }
 
     Form* form_;
-    bool described_ = false;
-    // Set when an element is unloaded: its widget is deleted with it, not on its own.
-    bool deletesWidget_ = false;
     // The events in handlers_, one bit each: most events a control raises have no handler, and
     // asking here costs a key press nothing.
     std::uint32_t bound_ = 0;
     quint32 backColor_;
     quint32 foreColor_;
+    int tabIndex_ = 0;
+    std::optional<short> index_;
+    bool described_ = false;
+    // Set when an element is unloaded: its widget is deleted with it, not on its own.
+    bool deletesWidget_ = false;
+    bool tabStop_ = true;
     Control* container_ = nullptr;
     // The label whose caption names the control for assistive technology, if one does.
     const Label* namingLabel_ = nullptr;
     QString name_;
-    QString kind_;
-    std::optional<short> index_;
+    // One text for each kind, held for all its controls.
+    const QString* kind_;
     QPointer<QWidget> widget_;
     // The widget entered as this control's in the table of owners, kept also once it is gone
     // (widget_ is then null) so that its entry can be taken out.
     const QWidget* registered_ = nullptr;
     void forgetWidget();
-    std::vector<std::pair<EventId, SharedHandler>> handlers_;
+    // Made when the first handler is bound: most controls, labels above all, have none.
+    std::unique_ptr<std::vector<std::pair<EventId, SharedHandler>>> handlers_;
     Alive* alive_ = nullptr;
-    int tabIndex_ = 0;
-    bool tabStop_ = true;
     // What most controls are never given, a tag and a font of their own, made when first set:
     // held in every control, they cost each, also every element loaded at run time, 64 bytes.
     struct Rare

@@ -73,7 +73,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (owner_->outline_) {
+        if (owner_->dragOutline()) {
             owner_->dragMoved(e->globalPosition().toPoint());
             return;
         }
@@ -81,7 +81,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (owner_->outline_) {
+        if (owner_->dragOutline()) {
             if (e->button() == Qt::LeftButton)
                 owner_->dragEnded();
             return;
@@ -102,49 +102,55 @@ private:
 };
 
 Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d), label_(new LabelWidget(this, parent))
+    : Control(form, d)
 {
-    setWidget(label_);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setAutoFillBackground(true);
-    label_->setMargin(0);
-    label_->setIndent(0);
+    auto* w = new LabelWidget(this, parent);
+    setWidget(w);
+    w->setTextFormat(Qt::PlainText);
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->setAutoFillBackground(true);
+    w->setMargin(0);
+    w->setIndent(0);
 }
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
 
 void Label::setDragMode(int mode)
 {
     if (mode != 0 && mode != 1)
         throw RuntimeError::invalidPropertyValue();
-    dragMode_ = mode;
+    dragMode_ = static_cast<std::int8_t>(mode);
     if (mode == 0)
         dragEnded();
 }
 
 void Label::dragStarted(QPoint at)
 {
-    QWidget* area = label_->window();
+    QWidget* area = label()->window();
     if (auto* formWindow = dynamic_cast<FormWindow*>(area))
         area = formWindow->client();
-    delete outline_;
-    outline_ = new DragOutline(area);
-    outline_->setGeometry(QRect(label_->mapTo(area, QPoint(0, 0)), label_->size()));
-    outline_->raise();
-    outline_->show();
-    dragFrom_ = at - outline_->pos();
+    dragEnded();
+    drag_ = std::make_unique<Drag>();
+    auto* outline = new DragOutline(area);
+    drag_->outline = outline;
+    outline->setGeometry(QRect(label()->mapTo(area, QPoint(0, 0)), label()->size()));
+    outline->raise();
+    outline->show();
+    drag_->from = at - outline->pos();
 }
 
 void Label::dragMoved(QPoint at)
 {
-    if (outline_)
-        outline_->move(at - dragFrom_);
+    if (drag_ && drag_->outline)
+        drag_->outline->move(at - drag_->from);
 }
 
 void Label::dragEnded()
 {
     // Nothing on these forms takes a drop: the outline goes and everything stays.
-    delete outline_;
-    outline_ = nullptr;
+    if (drag_)
+        delete drag_->outline.data();
+    drag_.reset();
 }
 
 void Label::setCaption(const QString& caption)
@@ -153,13 +159,13 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     // "&&" is a literal ampersand; a lone "&" marks the access key, which the label shows underlined.
-    label_->setText(caption);
+    label()->setText(caption);
     // Read as shown: the access key's mark is no letter of the caption. Without one the toolkit
     // reads the label's text as its name, which is then the caption itself.
     if (caption.contains(u'&'))
-        label_->setAccessibleName(captionText(caption));
-    else if (!label_->accessibleName().isEmpty())
-        label_->setAccessibleName(QString());
+        label()->setAccessibleName(captionText(caption));
+    else if (!label()->accessibleName().isEmpty())
+        label()->setAccessibleName(QString());
     // A described caption is fitted with the described font, which may come after it.
     if (described())
         fitToCaption();
@@ -171,7 +177,7 @@ void Label::setAlignment(int alignment)
 {
     alignment_ = alignment;
     const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    label_->setAlignment(h | Qt::AlignTop);
+    label()->setAlignment(h | Qt::AlignTop);
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -188,8 +194,8 @@ void Label::setBackStyle(int style)
 
 void Label::applyPalette()
 {
-    label_->setPalette(captionPalette(label_->palette(), ForeColor(), BackColor()));
-    label_->setAutoFillBackground(backStyle_ != 0);
+    label()->setPalette(captionPalette(label()->palette(), ForeColor(), BackColor()));
+    label()->setAutoFillBackground(backStyle_ != 0);
 }
 
 void Label::Move(int left, int top, int width, int height)
@@ -210,8 +216,8 @@ void Label::setFont(const QFont& font)
 
 void Label::applyOwnFont()
 {
-    if (label_->testAttribute(Qt::WA_SetFont) || label_->font() != own_)
-        label_->setFont(own_);
+    if (label()->testAttribute(Qt::WA_SetFont) || label()->font() != own_)
+        label()->setFont(own_);
 }
 
 void Label::keepOwnFont() { applyOwnFont(); }
@@ -270,7 +276,7 @@ void Label::fitToCaption()
 {
     if (!autoSize_ || fitting_)
         return;
-    const QFontMetrics fm(label_->font());
+    const QFontMetrics fm(label()->font());
     QSize px;
     if (caption_.isEmpty()) {
         // An empty caption keeps one line's height; measuring it would only load the text layout.
@@ -286,16 +292,18 @@ void Label::fitToCaption()
     const int w = pixelsToTwips(px.width());
     const int h = pixelsToTwips(px.height());
     int left = left_;
+    if (!fit_)
+        fit_ = std::make_unique<Fit>();
     if (alignment_ == 2) {
-        if (fitted_ != QRect(left_, top_, width_, height_))
-            centre2_ = 2 * left_ + width_;
-        left = static_cast<int>(std::floor((centre2_ - w) / 2.0));
+        if (fit_->fitted != QRect(left_, top_, width_, height_))
+            fit_->centre2 = 2 * left_ + width_;
+        left = static_cast<int>(std::floor((fit_->centre2 - w) / 2.0));
     } else if (alignment_ == 1)
         left = left_ + width_ - w;
     fitting_ = true;
     Control::Move(left, top_, w, h);
     fitting_ = false;
-    fitted_ = QRect(left_, top_, width_, height_);
+    fit_->fitted = QRect(left_, top_, width_, height_);
 }
 
 void Label::applyProperty(const QString& name, const QVariant& value)
@@ -311,7 +319,7 @@ void Label::applyProperty(const QString& name, const QVariant& value)
     else if (name == "BackStyle"_L1)
         setBackStyle(value.toInt());
     else if (name == "BorderStyle"_L1)
-        label_->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+        label()->setFrameStyle(value.toInt() == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     else if (name == "DragMode"_L1)
         setDragMode(value.toInt());
     else if (name == "Font"_L1) {
@@ -326,7 +334,7 @@ void Label::applyProperty(const QString& name, const QVariant& value)
 void Label::descriptionApplied()
 {
     // A fixed-size label that is not AutoSize wraps within its width, as designed.
-    label_->setWordWrap(wordWrap_ || !autoSize_);
+    label()->setWordWrap(wordWrap_ || !autoSize_);
     Control::descriptionApplied();
 }
 

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPoint;
@@ -40,7 +42,7 @@ public:
     int DragMode() const { return dragMode_; }
     void setDragMode(int mode);
     // The outline while a drag is on, else null.
-    QWidget* dragOutline() const { return outline_.data(); }
+    QWidget* dragOutline() const { return drag_ ? drag_->outline.data() : nullptr; }
 
     // The caption's font, one property at a time; an auto-sized label follows each change.
     QFont Font() const;
@@ -70,26 +72,37 @@ private:
     void dragStarted(QPoint at);
     void dragMoved(QPoint at);
     void dragEnded();
-    int dragMode_ = 0;
-    QPointer<QWidget> outline_;
-    QPoint dragFrom_;
     void fitToCaption();
     void applyPalette() override;
     // Sets own_ on the widget, unless the widget shows it already as its container's.
     void applyOwnFont();
-    QLabel* label_;
+    QLabel* label() const;
     // The label's font, whether its widget was given it or shows it as its container's.
     QFont own_;
     QString caption_;
+    // What only a drag holds, made when one starts: every label, also each element loaded at
+    // run time, would carry it.
+    struct Drag
+    {
+        QPointer<QWidget> outline;
+        QPoint from;
+    };
+    std::unique_ptr<Drag> drag_;
+    // A centred label keeps the centre it was placed on (twice its value, to hold the halves)
+    // while only its fitting resizes it; rounding each fit afresh would walk it sideways. Made
+    // when an AutoSize label is first fitted.
+    struct Fit
+    {
+        int centre2 = 0;
+        QRect fitted;
+    };
+    std::unique_ptr<Fit> fit_;
     int alignment_ = 0;
+    int backStyle_ = 1;
+    std::int8_t dragMode_ = 0; // 0 or 1, checked when set
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    int backStyle_ = 1;
     bool fitting_ = false;
-    // A centred label keeps the centre it was placed on (twice its value, to hold the halves)
-    // while only its fitting resizes it; rounding each fit afresh would walk it sideways.
-    int centre2_ = 0;
-    QRect fitted_;
 };
 
 } // namespace rt
