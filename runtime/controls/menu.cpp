@@ -12,13 +12,14 @@
 namespace rt {
 
 Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* bar)
-    : Control(form, d), parentMenu_(parentMenu), bar_(bar)
+    : Control(form, d), parentMenu_(parentMenu)
 {
     if (!d.children.isEmpty()) {
-        subMenu_ = new QMenu(bar);
-        subMenu_->setObjectName(d.displayName());
-        action_ = subMenu_->menuAction();
-        QObject::connect(subMenu_, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
+        auto* menu = new QMenu(bar);
+        branch_ = std::make_unique<Branch>(Branch{menu, {}});
+        menu->setObjectName(d.displayName());
+        action_ = menu->menuAction();
+        QObject::connect(menu, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
     }
     // The item itself bears no name: it is found by its caption, and a name would cost every
     // item, also each element loaded at run time, a block of the toolkit's extra object data.
@@ -28,7 +29,7 @@ void Menu::makeAction()
 {
     const bool separator = caption_ == QLatin1String("-");
     // A separator with a text would be drawn as a titled section.
-    action_ = new QAction(separator ? QString() : caption_, bar_);
+    action_ = new QAction(separator ? QString() : caption_, parentForm().menuBar());
     if (separator)
         action_->setSeparator(true);
     if (checked_) {
@@ -71,22 +72,22 @@ Menu::~Menu()
 {
     // An unloaded item's action (or menu) goes with it, once the event that unloaded it is over.
     if (gone_) {
-        if (subMenu_)
-            delete subMenu_;
+        if (branch_)
+            delete branch_->menu;
         else
             delete action_;
-    } else if (action_ && !subMenu_)
+    } else if (action_ && !branch_)
         QObject::disconnect(action_, &QAction::triggered, action_, nullptr);
 }
 
 QWidget* Menu::owner() const
 {
-    if (parentMenu_ && parentMenu_->subMenu_)
-        return parentMenu_->subMenu_;
-    return bar_;
+    if (parentMenu_ && parentMenu_->branch_)
+        return parentMenu_->branch_->menu;
+    return parentForm().menuBar();
 }
 
-std::vector<Menu*>& Menu::siblings() const { return parentMenu_ ? parentMenu_->items_ : parentForm().menuBarItems_; }
+std::vector<Menu*>& Menu::siblings() const { return parentMenu_ ? parentMenu_->branch_->items : parentForm().menuBarItems_; }
 
 void Menu::attach()
 {
@@ -195,7 +196,7 @@ void Menu::setVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    if (subMenu_)
+    if (branch_)
         action_->setVisible(visible);
     else if (!listed_)
         ; // still being made: attach() puts it where it belongs

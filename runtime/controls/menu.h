@@ -3,6 +3,7 @@
 #include "controls/control.h"
 
 #include <QKeySequence>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -40,7 +41,7 @@ public:
     // The item's action on its menu. An item without sub-items has one from the time it first
     // stands on its menu, or is asked for it here.
     QAction* action();
-    QMenu* subMenu() const { return subMenu_; }
+    QMenu* subMenu() const { return branch_ ? branch_->menu : nullptr; }
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
@@ -64,7 +65,7 @@ private:
     // it, so that what changes on it then (a loaded element's caption) tells no menu, and its
     // action is never hidden and shown again. An item with sub-items stays on, hidden by its
     // action, so that the shortcuts of its items stay as they are.
-    bool onMenu() const { return subMenu_ || visible_; }
+    bool onMenu() const { return branch_ || visible_; }
     // Onto its menu, at its place among the items on it.
     void putOnMenu();
     // The action of an item without sub-items, made once with its caption and state: a loaded
@@ -73,10 +74,15 @@ private:
     void makeAction();
     QWidget* owner() const;
     Menu* parentMenu_;
-    QMenuBar* bar_;
     QAction* action_ = nullptr;
-    QMenu* subMenu_ = nullptr;
-    std::vector<Menu*> items_; // the sub-items, in order
+    // What only an item with sub-items has: held in every item, it would cost each, also every
+    // element loaded at run time.
+    struct Branch
+    {
+        QMenu* menu;
+        std::vector<Menu*> items; // in order
+    };
+    std::unique_ptr<Branch> branch_;
     QString caption_;
     QKeySequence shortcut_;
     bool checked_ = false;
