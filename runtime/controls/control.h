@@ -159,6 +159,7 @@ public:
 
 protected:
     void setWidget(QWidget* widget);
+    void setContainer(Control* container) { container_ = container; }
     virtual void applyProperty(const QString& name, const QVariant& value);
     // After the whole description is applied: a kind whose properties together decide what it
     // shows reads it once, then; before, described() is false. By default its colours are set.

@@ -181,7 +181,12 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     // Both looked for from the end, like the control itself.
     if (auto* l = asLabel(c)) {
         labels_.erase(std::prev(std::find(labels_.rbegin(), labels_.rend(), l).base()));
-        labelChanged(l);
+        // Gone, it names no field more: only those it named look for another; the others'
+        // labels are as they were.
+        if (built_)
+            for (Control* f : fields_)
+                if (f->namingLabel_ == l)
+                    updateAccessibleName(*f);
     }
     if (const auto f = std::find(fields_.rbegin(), fields_.rend(), c); f != fields_.rend())
         fields_.erase(std::prev(f.base()));

@@ -12,8 +12,10 @@
 namespace rt {
 
 Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* bar)
-    : Control(form, d), parentMenu_(parentMenu)
+    : Control(form, d)
 {
+    // The item it stands in is its container.
+    setContainer(parentMenu);
     if (!d.children.isEmpty()) {
         auto* menu = new QMenu(bar);
         branch_ = std::make_unique<Branch>(Branch{menu, {}});
@@ -82,12 +84,12 @@ Menu::~Menu()
 
 QWidget* Menu::owner() const
 {
-    if (parentMenu_ && parentMenu_->branch_)
-        return parentMenu_->branch_->menu;
+    if (Menu* parent = parentMenu(); parent && parent->branch_)
+        return parent->branch_->menu;
     return parentForm().menuBar();
 }
 
-std::vector<Menu*>& Menu::siblings() const { return parentMenu_ ? parentMenu_->branch_->items : parentForm().menuBarItems_; }
+std::vector<Menu*>& Menu::siblings() const { return parentMenu() ? parentMenu()->branch_->items : parentForm().menuBarItems_; }
 
 void Menu::attach()
 {

@@ -37,7 +37,7 @@ public:
     // A window list: the parent window appends one entry per open child window to this menu.
     bool WindowList() const { return windowList_; }
 
-    Menu* parentMenu() const { return parentMenu_; }
+    Menu* parentMenu() const { return static_cast<Menu*>(container()); }
     // The item's action on its menu. An item without sub-items has one from the time it first
     // stands on its menu, or is asked for it here.
     QAction* action();
@@ -73,7 +73,6 @@ private:
     // and tells the toolkit of no change before.
     void makeAction();
     QWidget* owner() const;
-    Menu* parentMenu_;
     QAction* action_ = nullptr;
     // What only an item with sub-items has: held in every item, it would cost each, also every
     // element loaded at run time.
