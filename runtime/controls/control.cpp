@@ -43,7 +43,8 @@ const QString* internedKind(const QString& kind)
 } // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
-    : form_(form), backColor_(colours.back), foreColor_(colours.fore), index_(d.index), name_(d.name), kind_(internedKind(d.kind))
+    : form_(form), backColor_(colours.back), foreColor_(colours.fore), index_(d.index), name_(d.name),
+      kind_(internedKind(d.kind))
 {
 }
 

@@ -101,8 +101,7 @@ private:
     Label* owner_;
 };
 
-Label::Label(Form* form, const ObjectDescription& d, QWidget* parent)
-    : Control(form, d)
+Label::Label(Form* form, const ObjectDescription& d, QWidget* parent) : Control(form, d)
 {
     auto* w = new LabelWidget(this, parent);
     setWidget(w);

@@ -11,8 +11,7 @@
 
 namespace rt {
 
-Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* bar)
-    : Control(form, d)
+Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* bar) : Control(form, d)
 {
     // The item it stands in is its container.
     setContainer(parentMenu);
@@ -89,7 +88,10 @@ QWidget* Menu::owner() const
     return parentForm().menuBar();
 }
 
-std::vector<Menu*>& Menu::siblings() const { return parentMenu() ? parentMenu()->branch_->items : parentForm().menuBarItems_; }
+std::vector<Menu*>& Menu::siblings() const
+{
+    return parentMenu() ? parentMenu()->branch_->items : parentForm().menuBarItems_;
+}
 
 void Menu::attach()
 {
