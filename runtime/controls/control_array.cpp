@@ -14,15 +14,21 @@ RuntimeError noSuchElement(short index, const QString& name)
 }
 } // namespace
 
-std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
+std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::placeOf(short index) const
 {
-    // The last one first: a program mostly adds and removes there.
+    // Past the last one first: a program mostly adds there.
     if (elements_.empty() || elements_.back().first < index)
         return elements_.end();
-    if (elements_.back().first == index)
+    return std::lower_bound(elements_.begin(), elements_.end(), index,
+                            [](const Element& e, short i) { return e.first < i; });
+}
+
+std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
+{
+    // The last one first: a program mostly removes there.
+    if (!elements_.empty() && elements_.back().first == index)
         return std::prev(elements_.end());
-    const auto it = std::lower_bound(elements_.begin(), elements_.end(), index,
-                                     [](const Element& e, short i) { return e.first < i; });
+    const auto it = placeOf(index);
     return it != elements_.end() && it->first == index ? it : elements_.end();
 }
 
@@ -49,11 +55,7 @@ std::vector<short> ControlArrayBase::indexes() const
 
 Control* ControlArrayBase::neighbourOf(short index, bool* below) const
 {
-    // A new element mostly goes after the last one.
-    const auto at = !elements_.empty() && elements_.back().first < index
-                        ? elements_.end()
-                        : std::lower_bound(elements_.begin(), elements_.end(), index,
-                                           [](const Element& e, short i) { return e.first < i; });
+    const auto at = placeOf(index);
     *below = at != elements_.begin();
     if (*below)
         return std::prev(at)->second;
@@ -105,16 +107,10 @@ void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& d
 void ControlArrayBase::add(Control* element)
 {
     const short index = element->Index();
-    if (elements_.empty() || elements_.back().first < index)
-        elements_.emplace_back(index, element);
-    else {
-        const auto at = std::lower_bound(elements_.begin(), elements_.end(), index,
-                                         [](const Element& e, short i) { return e.first < i; });
-        if (at != elements_.end() && at->first == index)
-            elements_[std::size_t(at - elements_.begin())].second = element;
-        else
-            elements_.insert(at, {index, element});
-    }
+    if (const auto at = placeOf(index); at != elements_.end() && at->first == index)
+        elements_[std::size_t(at - elements_.begin())].second = element;
+    else
+        elements_.insert(at, {index, element});
     for (const auto& [event, handler] : handlers_)
         element->bind(event, handler);
 }

@@ -49,6 +49,8 @@ private:
     // bytes and no allocation of its own, and the elements made at run time mostly come and go
     // at its end.
     using Element = std::pair<short, Control*>;
+    // Where an element of this index stands or would go.
+    std::vector<Element>::const_iterator placeOf(short index) const;
     std::vector<Element>::const_iterator find(short index) const;
     QString name_;
     Form* form_ = nullptr;
