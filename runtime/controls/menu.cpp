@@ -147,6 +147,10 @@ void Menu::detach()
     listed_ = false;
     if (onMenu())
         owner()->removeAction(action_);
+    // Its connection goes now, not with the deferred deletion: an array unloaded at once would
+    // otherwise hold every connection and every pending deletion together.
+    if (action_ && !branch_)
+        QObject::disconnect(action_, &QAction::triggered, action_, nullptr);
     gone_ = true;
 }
 
