@@ -7,9 +7,54 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <algorithm>
 
 namespace rt {
+
+namespace {
+// The action of an item without sub-items, which knows its item: one receiver hears them all.
+class ItemAction : public QAction
+{
+public:
+    ItemAction(const QString& text, QObject* parent, Menu* item) : QAction(text, parent), item(item) {}
+    // Null once the item has gone before its action.
+    Menu* item;
+};
+} // namespace
+
+// Hears every item's action being triggered, however it was (a click or a key in an open menu,
+// an access key, the item's shortcut, a screen reader's press). A connection to a function of
+// each item's own would cost every item, also each element loaded at run time, a block of the
+// toolkit's slot data besides the connection.
+class MenuChooser : public QObject
+{
+    Q_OBJECT
+public:
+    static MenuChooser& instance()
+    {
+        // Never destroyed: forms may outlive the statics at the program's end.
+        static auto* chooser = new MenuChooser;
+        return *chooser;
+    }
+    static int triggeredSignal()
+    {
+        static const int index = QMetaMethod::fromSignal(&QAction::triggered).methodIndex();
+        return index;
+    }
+    static int chosenSlot()
+    {
+        static const int index = staticMetaObject.indexOfSlot("chosen()");
+        return index;
+    }
+
+public Q_SLOTS:
+    void chosen()
+    {
+        if (Menu* item = static_cast<ItemAction*>(sender())->item)
+            item->chosen();
+    }
+};
 
 Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* bar) : Control(form, d)
 {
@@ -30,7 +75,7 @@ void Menu::makeAction()
 {
     const bool separator = caption_ == QLatin1String("-");
     // A separator with a text would be drawn as a titled section.
-    action_ = new QAction(separator ? QString() : caption_, parentForm().menuBar());
+    action_ = new ItemAction(separator ? QString() : caption_, parentForm().menuBar(), this);
     if (separator)
         action_->setSeparator(true);
     if (checked_) {
@@ -44,14 +89,16 @@ void Menu::makeAction()
         action_->setShortcutContext(Qt::WindowShortcut);
         action_->setShortcut(shortcut_);
     }
-    // The action is the connection's context, not the item: a context would cost every item,
-    // also each element loaded at run time, a block of the toolkit's connection data. The item
-    // breaks the connection itself when it goes before its action.
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
-        // The item's check mark is the program's to set, not the click's.
-        action_->setChecked(checked_);
-        raise(QStringLiteral("Click"));
-    });
+    // Not the item as the receiver: that would cost every item, also each element loaded at run
+    // time, a block of the toolkit's connection data.
+    QMetaObject::connect(action_, MenuChooser::triggeredSignal(), &MenuChooser::instance(), MenuChooser::chosenSlot());
+}
+
+void Menu::chosen()
+{
+    // The item's check mark is the program's to set, not the click's.
+    action_->setChecked(checked_);
+    raise(QStringLiteral("Click"));
 }
 
 QAction* Menu::action()
@@ -78,7 +125,7 @@ Menu::~Menu()
         else
             delete action_;
     } else if (action_ && !branch_)
-        QObject::disconnect(action_, &QAction::triggered, action_, nullptr);
+        static_cast<ItemAction*>(action_)->item = nullptr;
 }
 
 QWidget* Menu::owner() const
@@ -147,10 +194,6 @@ void Menu::detach()
     listed_ = false;
     if (onMenu())
         owner()->removeAction(action_);
-    // Its connection goes now, not with the deferred deletion: an array unloaded at once would
-    // otherwise hold every connection and every pending deletion together.
-    if (action_ && !branch_)
-        QObject::disconnect(action_, &QAction::triggered, action_, nullptr);
     gone_ = true;
 }
 
@@ -247,3 +290,5 @@ bool MenuShortcuts::shortcutOverride(QWidget* watched, QKeyEvent* key)
 }
 
 } // namespace rt
+
+#include "menu.moc"

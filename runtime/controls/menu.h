@@ -52,6 +52,9 @@ protected:
 
 private:
     friend class Form;
+    friend class MenuChooser;
+    // Chosen by the user, a key or a screen reader: raises Click.
+    void chosen();
     // Takes the item into its menu's order once its description has been applied (a change to
     // an item on a menu is told to the menu): after the items there, or right below (above)
     // another one.

@@ -655,6 +655,56 @@ private slots:
         QCOMPARE(f.log, (QStringList{u"mnu_item(7).Click"_qs, u"mnu_item(0).Click"_qs}));
     }
 
+    // However an item is chosen, its Click is raised once, and for that item alone: a click or a
+    // key in the open menu, its shortcut with the menus closed, a screen reader's press.
+    void everyWayOfChoosingAnItemRaisesItsClickOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("click on a loaded element") << u"click"_qs << u"mnu_item(3).Click"_qs;
+        QTest::newRow("its letter in the open menu") << u"letter"_qs << u"mnu_um.Click"_qs;
+        QTest::newRow("Down and Enter in the open menu") << u"enter"_qs << u"mnu_item(3).Click"_qs;
+        QTest::newRow("shortcut, menus closed") << u"shortcut"_qs << u"mnu_dois.Click"_qs;
+        QTest::newRow("screen reader's press on a loaded element") << u"press"_qs << u"mnu_item(3).Click"_qs;
+    }
+    void everyWayOfChoosingAnItemRaisesItsClickOnce()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, logged);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        rt::Menu& three = f.mnu_item.Load(3);
+        three.setCaption(u"Três"_qs);
+        three.setVisible(true);
+        f.cmd_botao.SetFocus();
+        h.processEvents();
+        f.log.clear();
+        if (way == u"click"_qs) {
+            h.chooseMenu(f, {u"&Arquivo"_qs, u"Três"_qs});
+        } else if (way == u"letter"_qs || way == u"enter"_qs) {
+            h.accessKey(way == u"letter"_qs ? QChar(u'c') : QChar(u'a'));
+            QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(open);
+            if (way == u"enter"_qs)
+                QTest::keyClick(open, Qt::Key_Down);
+            QTest::keyClick(open, way == u"letter"_qs ? Qt::Key_U : Qt::Key_Return);
+            h.processEvents();
+        } else if (way == u"shortcut"_qs) {
+            h.key(Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(f.mnu_arquivo.subMenu());
+            QAccessibleInterface* item = nullptr;
+            for (int i = 0; i < menu->childCount(); ++i)
+                if (menu->child(i)->text(QAccessible::Name) == u"Três"_qs)
+                    item = menu->child(i);
+            QVERIFY(item && item->actionInterface());
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            h.processEvents();
+        }
+        QCOMPARE(f.log, QStringList{logged});
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     // The focus goes on by tab order: to the element loaded after it, or round to the first
     // control when it was the last.
     void unloadingTheFocusedElementMovesTheFocusOn_data()
