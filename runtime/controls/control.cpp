@@ -7,6 +7,7 @@
 #include "values/error.h"
 
 #include <QWidget>
+#include <unordered_set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,10 +41,22 @@ const QString* internedKind(const QString& kind)
     kinds->push_back(std::make_unique<const QString>(kind));
     return last = kinds->back().get();
 }
+
+// The controls' names, one copy each, never destroyed: held in every control, a name cost each
+// 16 bytes more, also every element loaded at run time, which shares its array's.
+const QString* internedName(const QString& name)
+{
+    static auto* names = new std::unordered_set<QString>;
+    static const QString* last = nullptr;
+    // The copy kept shares the text it was made from, which stays while it does.
+    if (last && last->constData() == name.constData() && last->size() == name.size())
+        return last;
+    return last = &*names->insert(name).first;
+}
 } // namespace
 
 Control::Control(Form* form, const ObjectDescription& d, KindColours colours)
-    : form_(form), backColor_(colours.back), foreColor_(colours.fore), index_(d.index), name_(d.name),
+    : form_(form), backColor_(colours.back), foreColor_(colours.fore), index_(d.index), name_(internedName(d.name)),
       kind_(internedKind(d.kind))
 {
 }

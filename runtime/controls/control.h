@@ -48,7 +48,7 @@ public:
     Control(Form* form, const ObjectDescription& description, KindColours colours = captionColours);
     ~Control() override;
 
-    const QString& Name() const { return name_; }
+    const QString& Name() const { return *name_; }
     short Index() const { return index_.value_or(-1); }
     bool isArrayElement() const { return index_.has_value(); }
     const QString& kind() const { return *kind_; }
@@ -213,8 +213,8 @@ private:
     Control* container_ = nullptr;
     // The label whose caption names the control for assistive technology, if one does.
     const Label* namingLabel_ = nullptr;
-    QString name_;
-    // One text for each kind, held for all its controls.
+    // One text for each name, and for each kind, held for all its controls.
+    const QString* name_;
     const QString* kind_;
     QPointer<QWidget> widget_;
     // The widget entered as this control's in the table of owners, kept also once it is gone
