@@ -21,6 +21,14 @@ public:
     // Null once the item has gone before its action.
     Menu* item;
 };
+
+// The menu of an item with sub-items, with their list.
+class BranchMenu : public QMenu
+{
+public:
+    using QMenu::QMenu;
+    std::vector<Menu*> items;
+};
 } // namespace
 
 // Hears every item's action being triggered, however it was (a click or a key in an open menu,
@@ -61,8 +69,8 @@ Menu::Menu(Form* form, const ObjectDescription& d, Menu* parentMenu, QMenuBar* b
     // The item it stands in is its container.
     setContainer(parentMenu);
     if (!d.children.isEmpty()) {
-        auto* menu = new QMenu(bar);
-        branch_ = std::make_unique<Branch>(Branch{menu, {}});
+        auto* menu = new BranchMenu(bar);
+        branch_ = true;
         menu->setObjectName(d.displayName());
         action_ = menu->menuAction();
         QObject::connect(menu, &QMenu::aboutToShow, this, [this] { raise(QStringLiteral("Click")); });
@@ -84,11 +92,6 @@ void Menu::makeAction()
     }
     if (!enabled_)
         action_->setEnabled(false);
-    if (!shortcut_.isEmpty()) {
-        // Only while the form's window is active, not while a box or another window is.
-        action_->setShortcutContext(Qt::WindowShortcut);
-        action_->setShortcut(shortcut_);
-    }
     // Not the item as the receiver: that would cost every item, also each element loaded at run
     // time, a block of the toolkit's connection data.
     QMetaObject::connect(action_, MenuChooser::triggeredSignal(), &MenuChooser::instance(), MenuChooser::chosenSlot());
@@ -100,6 +103,11 @@ void Menu::chosen()
     action_->setChecked(checked_);
     raise(QStringLiteral("Click"));
 }
+
+// A menu's own action is its child.
+QMenu* Menu::subMenu() const { return branch_ ? static_cast<BranchMenu*>(action_->parent()) : nullptr; }
+
+std::vector<Menu*>& Menu::items() const { return static_cast<BranchMenu*>(action_->parent())->items; }
 
 QAction* Menu::action()
 {
@@ -121,7 +129,7 @@ Menu::~Menu()
     // An unloaded item's action (or menu) goes with it, once the event that unloaded it is over.
     if (gone_) {
         if (branch_)
-            delete branch_->menu;
+            delete subMenu();
         else
             delete action_;
     } else if (action_ && !branch_)
@@ -131,13 +139,13 @@ Menu::~Menu()
 QWidget* Menu::owner() const
 {
     if (Menu* parent = parentMenu(); parent && parent->branch_)
-        return parent->branch_->menu;
+        return parent->subMenu();
     return parentForm().menuBar();
 }
 
 std::vector<Menu*>& Menu::siblings() const
 {
-    return parentMenu() ? parentMenu()->branch_->items : parentForm().menuBarItems_;
+    return parentMenu() ? parentMenu()->items() : parentForm().menuBarItems_;
 }
 
 void Menu::attach()
@@ -225,12 +233,12 @@ void Menu::setShortcut(const QString& keys)
     QKeySequence sequence;
     if (!shortcutFromText(keys, sequence))
         throw std::logic_error(QStringLiteral("%1: no shortcut key %2").arg(Name(), keys).toStdString());
-    shortcut_ = sequence;
-    if (!action_)
-        return;
+    // Kept by the action, made now if it is not yet: few items have a shortcut.
+    QAction* a = action();
     // Only while the form's window is active, not while a box or another window is.
-    action_->setShortcutContext(Qt::WindowShortcut);
-    action_->setShortcut(sequence);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setShortcut(sequence);
+    hasShortcut_ = !sequence.isEmpty();
 }
 
 void Menu::setEnabled(bool enabled)

@@ -32,16 +32,16 @@ public:
     bool Visible() const override { return visible_; }
     void setVisible(bool visible) override;
 
-    QKeySequence Shortcut() const { return shortcut_; }
+    QKeySequence Shortcut() const { return hasShortcut_ ? action_->shortcut() : QKeySequence(); }
     void setShortcut(const QString& keys);
     // A window list: the parent window appends one entry per open child window to this menu.
     bool WindowList() const { return windowList_; }
 
     Menu* parentMenu() const { return static_cast<Menu*>(container()); }
     // The item's action on its menu. An item without sub-items has one from the time it first
-    // stands on its menu, or is asked for it here.
+    // stands on its menu or is given a shortcut, or is asked for it here.
     QAction* action();
-    QMenu* subMenu() const { return branch_ ? branch_->menu : nullptr; }
+    QMenu* subMenu() const;
 
 protected:
     void applyProperty(const QString& name, const QVariant& value) override;
@@ -76,23 +76,21 @@ private:
     // and tells the toolkit of no change before.
     void makeAction();
     QWidget* owner() const;
+    // The sub-items of an item with sub-items, in order: kept by its menu, so that no other item
+    // holds a place for them (nor for a shortcut, which the action keeps), also no element
+    // loaded at run time.
+    std::vector<Menu*>& items() const;
     QAction* action_ = nullptr;
-    // What only an item with sub-items has: held in every item, it would cost each, also every
-    // element loaded at run time.
-    struct Branch
-    {
-        QMenu* menu;
-        std::vector<Menu*> items; // in order
-    };
-    std::unique_ptr<Branch> branch_;
     QString caption_;
-    QKeySequence shortcut_;
-    bool checked_ = false;
-    bool windowList_ = false;
-    bool enabled_ = true;
-    bool visible_ = true;
-    bool listed_ = false;
-    bool gone_ = false;
+    bool checked_ : 1 = false;
+    bool windowList_ : 1 = false;
+    bool enabled_ : 1 = true;
+    bool visible_ : 1 = true;
+    bool listed_ : 1 = false;
+    bool gone_ : 1 = false;
+    // Whether it has sub-items, and then its action is its menu's.
+    bool branch_ : 1 = false;
+    bool hasShortcut_ : 1 = false;
 };
 
 // Lets a menu item's shortcut (Ctrl+E) win over the editing keys of the focused control, so

@@ -493,6 +493,25 @@ private slots:
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
+    // A shortcut given to a loaded element while it is still hidden waits for it to be shown.
+    void aShortcutGivenToAHiddenElementWorksOnceItIsShown()
+    {
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.cmd_botao.SetFocus();
+        h.processEvents();
+        rt::Menu& six = f.mnu_item.Load(6);
+        six.setShortcut(u"Ctrl+K"_qs);
+        QCOMPARE(six.Shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_K));
+        h.key(Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(f.log, QStringList());
+        six.setCaption(u"Seis"_qs);
+        six.setVisible(true);
+        h.key(Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(f.log, QStringList{u"mnu_item(6).Click"_qs});
+        QCOMPARE(captions(f.mnu_arquivo.subMenu()).mid(0, 2), (QStringList{u"Item"_qs, u"Seis"_qs}));
+    }
+
     // Hiding an item leaves its Enabled as it was: an element loaded from a hidden element 0 is
     // as enabled as element 0, and is chosen once shown; a disabled item stays disabled.
     void aHiddenItemKeepsItsEnabled()
