@@ -175,7 +175,7 @@ void Form::unloadElement(ControlArrayBase& array, short index)
     // A menu item is no label and no field, and has no widget of its own.
     if (auto* menu = asMenu(c)) {
         menu->detach();
-        owned.release()->deleteLater();
+        Menu::deleteUnloaded(std::move(owned));
         return;
     }
     // Both looked for from the end, like the control itself.
