@@ -169,10 +169,7 @@ QWidget* Menu::owner() const
     return parentForm().menuBar();
 }
 
-std::vector<Menu*>& Menu::siblings() const
-{
-    return parentMenu() ? parentMenu()->items() : parentForm().menuBarItems_;
-}
+std::vector<Menu*>& Menu::siblings() const { return parentMenu() ? parentMenu()->items() : parentForm().menuBarItems_; }
 
 void Menu::attach()
 {
