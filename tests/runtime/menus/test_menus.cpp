@@ -136,7 +136,17 @@ public:
     {
         log << u"txt_elemento(%1).Change %2"_qs.arg(index).arg(txt_elemento(index).Text());
     }
-    void mnu_item_Click(short index) { log << u"mnu_item(%1).Click"_qs.arg(index); }
+    // The element that unloads itself when chosen, then opens a box.
+    short unloadsItself = -1;
+    void mnu_item_Click(short index)
+    {
+        log << u"mnu_item(%1).Click"_qs.arg(index);
+        if (index != unloadsItself)
+            return;
+        mnu_item.Unload(index);
+        rt::MsgBox(u"Descarregado"_qs);
+        log << u"depois"_qs;
+    }
     void mnu_atalho_Click()
     {
         log << u"mnu_atalho.Click"_qs;
@@ -490,6 +500,51 @@ private slots:
         h.key(Qt::Key_E, Qt::ControlModifier);
         h.accessKey(u'j');
         QCOMPARE(f.log, (QStringList{u"mnu_atalho.Click"_qs, u"mnu_ajuda.Click"_qs}));
+        QCOMPARE(h.unexpectedBoxes(), 0);
+    }
+
+    // An element that unloads itself when chosen, by a click or its shortcut, and opens a box
+    // is gone from its menu; the handler goes on, and its index can be loaded again.
+    void anElementUnloadedByItsOwnClickIsGone_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("click") << false;
+        QTest::newRow("shortcut") << true;
+    }
+    void anElementUnloadedByItsOwnClickIsGone()
+    {
+        QFETCH(bool, byShortcut);
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        f.cmd_botao.SetFocus();
+        h.processEvents();
+        for (short i : {2, 3}) {
+            rt::Menu& m = f.mnu_item.Load(i);
+            m.setCaption(u"Elemento %1"_qs.arg(i));
+            m.setShortcut(u"Ctrl+%1"_qs.arg(i));
+            m.setVisible(true);
+        }
+        f.unloadsItself = 3;
+        f.log.clear();
+        h.answerNextBox(u"OK"_qs);
+        if (byShortcut)
+            h.key(Qt::Key_3, Qt::ControlModifier);
+        else
+            h.chooseMenu(f, {u"&Arquivo"_qs, u"Elemento 3"_qs});
+        h.processEvents();
+        QCOMPARE(f.log, (QStringList{u"mnu_item(3).Click"_qs, u"depois"_qs}));
+        QCOMPARE(f.mnu_item.count(), 2);
+        QVERIFY(!captions(f.mnu_arquivo.subMenu()).contains(u"Elemento 3"_qs));
+        f.log.clear();
+        h.key(Qt::Key_3, Qt::ControlModifier);
+        h.key(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(f.log, QStringList{u"mnu_item(2).Click"_qs});
+        rt::Menu& again = f.mnu_item.Load(3);
+        again.setCaption(u"De novo"_qs);
+        again.setVisible(true);
+        f.unloadsItself = -1;
+        h.chooseMenu(f, {u"&Arquivo"_qs, u"De novo"_qs});
+        QCOMPARE(f.log.last(), u"mnu_item(3).Click"_qs);
         QCOMPARE(h.unexpectedBoxes(), 0);
     }
 
