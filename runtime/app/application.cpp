@@ -41,6 +41,13 @@ State& state()
     return s;
 }
 
+// The controls ask the host whether the program has ended: it keeps the same flag.
+void setEnded(State& s, bool ended)
+{
+    s.ended = ended;
+    programHost().setEnded(ended);
+}
+
 // A run leaves nothing behind and finds nothing of an earlier one: the toolkit's own dialogs
 // keep their history, last folder, view and custom colours in user settings, shared with every
 // other program on the toolkit, and would open the next run on them. User settings go to a
@@ -250,7 +257,7 @@ void Application::start(const Project& project)
 {
     keepNoUserSettings();
     state().project = project;
-    state().ended = false;
+    setEnded(state(), false);
     if (project.forms.empty())
         throw std::logic_error("a project needs a startup form");
     const std::type_index startup = project.forms.front().type;
@@ -267,7 +274,7 @@ void Application::End()
 {
     State& s = state();
     if (!s.ended) {
-        s.ended = true;
+        setEnded(s, true);
         // Every form closes at once, with no further events.
         auto forms = std::move(s.forms);
         s.forms.clear();
@@ -444,7 +451,6 @@ QIcon Application::programIcon()
 class ApplicationHost final : public ProgramHost
 {
 public:
-    bool ended() const override { return Application::ended(); }
     void runHandler(const std::function<void()>& handler) override { Application::runHandler(handler); }
     QString title() const override { return Application::project().title; }
     QIcon programIcon() const override { return Application::programIcon(); }
@@ -475,7 +481,7 @@ void Application::reset()
     }
     s.forms.clear();
     s.extraInstances.clear();
-    s.ended = false;
+    setEnded(s, false);
 }
 
 } // namespace rt
