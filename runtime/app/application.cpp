@@ -12,6 +12,7 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -38,6 +39,13 @@ State& state()
 {
     static State s;
     return s;
+}
+
+// The controls ask the host whether the program has ended: it keeps the same flag.
+void setEnded(State& s, bool ended)
+{
+    s.ended = ended;
+    programHost().setEnded(ended);
 }
 
 // A run leaves nothing behind and finds nothing of an earlier one: the toolkit's own dialogs
@@ -115,6 +123,21 @@ private:
     mutable QTranslator texts_;
 };
 
+// A text box's frame lies in its outer pixels (two; three allow for a scaled screen's rounding).
+// A caret moved or a few letters typed repaint only the text inside, where the frame's
+// antialiased strokes, most of such a repaint's cost, would all be clipped away: they are left
+// out when the region being painted misses the frame.
+bool frameClippedAway(const QRect& rect, const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    constexpr int depth = 3;
+    if (painted.isEmpty() || rect.width() <= 2 * depth || rect.height() <= 2 * depth)
+        return false;
+    const QRegion frame = QRegion(rect).subtracted(QRegion(rect.adjusted(depth, depth, -depth, -depth)));
+    return !painter->deviceTransform().map(frame).intersects(painted);
+}
+
 // The programs' look. Every menu bar asks for its overflow arrow when it is made, though it is
 // drawn only when the bar cannot show all its items, and every child window for the pictures of
 // its window menu, drawn only when that menu opens: those are read when drawn. Folders are
@@ -124,7 +147,8 @@ private:
 //
 // Every widget asks its style dozens of questions a paint (a text box's frame width, its margins),
 // and the base style asks them again of this one: those this style leaves alone go straight to
-// the base style, without the proxy's own check for one on every call.
+// the base style, without the proxy's own check for one on every call. A text box's frame is
+// drawn only where the region being painted meets it.
 class LookStyle : public QProxyStyle
 {
 public:
@@ -132,6 +156,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameLineEdit && frameClippedAway(option->rect, painter))
+            return;
         if (element != PE_PanelButtonCommand || !widget || !widget->property(flatFaceProperty).toBool()) {
             base_->drawPrimitive(element, option, painter, widget);
             return;
@@ -231,7 +257,7 @@ void Application::start(const Project& project)
 {
     keepNoUserSettings();
     state().project = project;
-    state().ended = false;
+    setEnded(state(), false);
     if (project.forms.empty())
         throw std::logic_error("a project needs a startup form");
     const std::type_index startup = project.forms.front().type;
@@ -248,7 +274,7 @@ void Application::End()
 {
     State& s = state();
     if (!s.ended) {
-        s.ended = true;
+        setEnded(s, true);
         // Every form closes at once, with no further events.
         auto forms = std::move(s.forms);
         s.forms.clear();
@@ -425,7 +451,6 @@ QIcon Application::programIcon()
 class ApplicationHost final : public ProgramHost
 {
 public:
-    bool ended() const override { return Application::ended(); }
     void runHandler(const std::function<void()>& handler) override { Application::runHandler(handler); }
     QString title() const override { return Application::project().title; }
     QIcon programIcon() const override { return Application::programIcon(); }
@@ -456,7 +481,7 @@ void Application::reset()
     }
     s.forms.clear();
     s.extraInstances.clear();
-    s.ended = false;
+    setEnded(s, false);
 }
 
 } // namespace rt

@@ -122,7 +122,10 @@ void PrintSurface::windowEvent(const QEvent& event)
 
 bool PrintSurface::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == handle_ && event->type() == QEvent::Expose) {
+    // Asked of every event the window gets, each key's among them: the type first, a number.
+    if (event->type() != QEvent::Expose)
+        return false;
+    if (watched == handle_) {
         const bool exposedNow = handle_->isExposed();
         if (!exposedNow) {
             // Minimised, hidden or wholly covered: nothing of it is on screen any more.

@@ -23,8 +23,10 @@ struct EndRequest
 class ProgramHost
 {
 public:
-    // Whether the program has ended: its forms close with no further events.
-    virtual bool ended() const = 0;
+    // Whether the program has ended: its forms close with no further events. Asked several
+    // times for every key, so a flag, which the program above sets as it starts and ends.
+    bool ended() const { return ended_; }
+    void setEnded(bool ended) { ended_ = ended; }
     // Runs a handler: an error it does not handle is shown and abandons that handler only.
     virtual void runHandler(const std::function<void()>& handler) = 0;
     virtual QString title() const = 0;
@@ -42,6 +44,9 @@ public:
 
 protected:
     ~ProgramHost() = default;
+
+private:
+    bool ended_ = false;
 };
 
 ProgramHost& programHost();

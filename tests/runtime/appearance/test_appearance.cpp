@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -417,6 +418,52 @@ private slots:
             const QColor inside = image.pixelColor(image.width() - 4, image.height() / 2);
             const QColor edge = image.pixelColor(0, image.height() / 2);
             QVERIFY2((edge != inside) == framed, qPrintable(name));
+        }
+    }
+
+    // Typing and moving the caret repaint parts of a focused text box; those that reach its
+    // frame, even by one pixel, draw it again over the form's background, and the window keeps
+    // the frame it opened with.
+    void aTextBoxKeepsItsFrameThroughPartialRepaints()
+    {
+        Harness h(project());
+        FrmAparencia& f = h.form<FrmAparencia>();
+        QWidget* box = f.txt_texto.widget();
+        h.click(box, QPoint(box->width() / 2, box->height() / 2));
+        h.processEvents();
+        const QRect frame(box->mapTo(f.window(), QPoint(0, 0)), box->size());
+        auto shown = [&] { return f.window()->screen()->grabWindow(f.window()->winId()).toImage().copy(frame); };
+        const QImage opened = shown();
+        const int w = box->width(), hgt = box->height();
+        auto sameFrame = [&](const QImage& now) {
+            for (int x = 0; x < w; ++x)
+                for (int y : {0, 1, 2, hgt - 3, hgt - 2, hgt - 1})
+                    if (now.pixel(x, y) != opened.pixel(x, y))
+                        return false;
+            for (int y = 0; y < hgt; ++y)
+                for (int x : {0, 1, 2, w - 3, w - 2, w - 1})
+                    if (now.pixel(x, y) != opened.pixel(x, y))
+                        return false;
+            return true;
+        };
+        QVERIFY(opened.pixel(0, hgt / 2) != opened.pixel(w / 2, hgt / 2)); // a frame to keep
+        // clang-format off
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"typed", [&] { h.type(u"xy"_qs); }},
+            {"erased", [&] { h.key(Qt::Key_Backspace); }},
+            {"caret home", [&] { h.key(Qt::Key_Home); }},
+            {"caret end", [&] { h.key(Qt::Key_End); }},
+            {"inside", [&] { box->update(QRect(w / 2, hgt / 2 - 2, 8, 4)); }},
+            {"second pixel left", [&] { box->update(QRect(1, hgt / 2 - 2, 4, 4)); }},
+            {"second pixel top", [&] { box->update(QRect(w / 2, 1, 8, 4)); }},
+            {"third pixel right", [&] { box->update(QRect(w - 3, hgt / 2 - 2, 1, 4)); }},
+            {"corner", [&] { box->update(QRect(2, 2, 1, 1)); }},
+        };
+        // clang-format on
+        for (const auto& [name, step] : steps) {
+            step();
+            h.processEvents();
+            QVERIFY2(sameFrame(shown()), name);
         }
     }
 
