@@ -81,14 +81,18 @@ Control& ControlArrayBase::Load(short index)
 
 void ControlArrayBase::Unload(short index)
 {
-    if (!element(index))
+    // Found once, then taken out where it stands.
+    const auto it = find(index);
+    if (it == elements_.end())
         throw noSuchElement(index, name_);
     if (isDescribed(index))
         throw RuntimeError(362, QStringLiteral("Não é possível descarregar controles criados na descrição do "
                                                "formulário: %1(%2)")
                                     .arg(name_)
                                     .arg(index));
-    form_->unloadElement(*this, index);
+    Control* element = it->second;
+    elements_.erase(it);
+    form_->unloadElement(element);
 }
 
 void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& description, Form* form)
@@ -113,12 +117,6 @@ void ControlArrayBase::add(Control* element)
         elements_.insert(at, {index, element});
     for (const auto& [event, handler] : handlers_)
         element->bind(event, handler);
-}
-
-void ControlArrayBase::remove(short index)
-{
-    if (const auto it = find(index); it != elements_.end())
-        elements_.erase(it);
 }
 
 void ControlArrayBase::bindAll(const QString& event, const Handler& handler)

@@ -35,7 +35,6 @@ public:
     const ObjectDescription& patternDescription() const { return pattern_; }
 
     void add(Control* element);
-    void remove(short index);
     // Binds every element, and every element added later.
     void bindAll(const QString& event, const Handler& handler);
     const std::map<EventId, SharedHandler>& handlers() const { return handlers_; }
@@ -47,8 +46,12 @@ private:
 
     // In the order of their indexes. A sorted vector rather than a tree: an element costs it 16
     // bytes and no allocation of its own, and the elements made at run time mostly come and go
-    // at its end.
-    using Element = std::pair<short, Control*>;
+    // at its end. Plain data, so that taking out the first one moves the rest as one block.
+    struct Element
+    {
+        short first;
+        Control* second;
+    };
     // Where an element of this index stands or would go.
     std::vector<Element>::const_iterator placeOf(short index) const;
     std::vector<Element>::const_iterator find(short index) const;

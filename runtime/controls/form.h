@@ -254,7 +254,8 @@ private:
     // Control arrays at run time: what ControlArrayBase::Load and Unload do once checked.
     friend class ControlArrayBase;
     Control& loadElement(ControlArrayBase& array, short index);
-    void unloadElement(ControlArrayBase& array, short index);
+    // The element is already out of its array.
+    void unloadElement(Control* element);
     // The highest tab position of the form's controls, kept so that loading an element does not
     // look at every control.
     int lastTabIndex() const;
