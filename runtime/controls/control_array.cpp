@@ -14,7 +14,7 @@ RuntimeError noSuchElement(short index, const QString& name)
 }
 } // namespace
 
-std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::placeOf(short index) const
+ControlArrayBase::Elements::const_iterator ControlArrayBase::placeOf(short index) const
 {
     // Past the last one first: a program mostly adds there.
     if (elements_.empty() || elements_.back().first < index)
@@ -23,7 +23,7 @@ std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::placeOf
                             [](const Element& e, short i) { return e.first < i; });
 }
 
-std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
+ControlArrayBase::Elements::const_iterator ControlArrayBase::find(short index) const
 {
     // The last one first: a program mostly removes there.
     if (!elements_.empty() && elements_.back().first == index)
@@ -64,7 +64,7 @@ Control* ControlArrayBase::neighbourOf(short index, bool* below) const
 
 short ControlArrayBase::LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
 
-short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.back().first; }
 
 Control* ControlArrayBase::pattern() const { return patternElement_; }
 

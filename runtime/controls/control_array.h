@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/both_ends_vector.h"
 #include "controls/control.h"
 
 #include <map>
@@ -46,18 +47,19 @@ private:
 
     // In the order of their indexes. A sorted vector rather than a tree: an element costs it 16
     // bytes and no allocation of its own, and the elements made at run time mostly come and go
-    // at its end. Plain data, so that taking out the first one moves the rest as one block.
+    // at its end, or at its front when a program unloads them from the first up.
     struct Element
     {
         short first;
         Control* second;
     };
+    using Elements = BothEndsVector<Element>;
     // Where an element of this index stands or would go.
-    std::vector<Element>::const_iterator placeOf(short index) const;
-    std::vector<Element>::const_iterator find(short index) const;
+    Elements::const_iterator placeOf(short index) const;
+    Elements::const_iterator find(short index) const;
     QString name_;
     Form* form_ = nullptr;
-    std::vector<Element> elements_;
+    Elements elements_;
     std::map<EventId, SharedHandler> handlers_;
     std::set<short> described_;
     Control* patternElement_ = nullptr;

@@ -58,17 +58,17 @@ QObject& hider()
 // Where an element stands in one of the form's lists, looked for from both ends at once: the
 // elements made at run time stand together at the end, and a program unloads an array from its
 // last element down or from its first up.
-template <class List, class Is> auto placeIn(List& list, Is is)
+template <class List, class Is> typename List::iterator placeIn(List& list, Is is)
 {
-    auto front = list.begin();
-    auto back = list.end();
-    while (front != back) {
-        if (is(*--back))
-            return back;
+    std::size_t front = 0;
+    std::size_t back = list.size();
+    while (front < back) {
+        if (is(list[--back]))
+            return list.begin() + std::ptrdiff_t(back);
         if (front == back)
             break;
-        if (is(*front))
-            return front;
+        if (is(list[front]))
+            return list.begin() + std::ptrdiff_t(front);
         ++front;
     }
     return list.end();
@@ -225,8 +225,7 @@ void Form::unloadElement(Control* c)
         // Whose the focus is, asked only when it lies in the element's widget at all; a widget
         // with no children (a label's) holds no other.
         QWidget* focused = window_->focusWidget();
-        if (focused && (focused == w || (!w->children().isEmpty() && w->isAncestorOf(focused))) &&
-            intendedFocus() == c)
+        if (focused && (focused == w || (!w->children().isEmpty() && w->isAncestorOf(focused))) && intendedFocus() == c)
             focusNext(false);
         // Gone for the user at once: clicks fall through to what lies below it and no focus
         // reaches it. It is not hidden as well, which costs more than deleting it shown: the
