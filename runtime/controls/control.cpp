@@ -7,20 +7,103 @@
 #include "values/error.h"
 
 #include <QWidget>
+#include <bit>
 #include <unordered_set>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace rt {
 
 namespace {
-// Which control owns which widget. Asked several times for every key and mouse event, so a hash
+// Which control owns which widget. Asked several times for every key and mouse event, so a table
 // rather than a property (which the toolkit would look up by name through the widget's class).
-// Never destroyed: forms may outlive the statics at the program's end.
-QHash<const QWidget*, Control*>& owners()
+// Open addressing on the widget's address: entering and leaving it is a probe or two, also for
+// every element an array loads and unloads, where the toolkit's hash took a hundred and more.
+class Owners
 {
-    static auto* map = new QHash<const QWidget*, Control*>;
-    return *map;
+public:
+    Control* value(const QWidget* widget) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        for (std::size_t i = home(widget);; i = (i + 1) & mask()) {
+            const Slot& s = slots_[i];
+            if (s.widget == widget)
+                return s.owner;
+            if (!s.widget)
+                return nullptr;
+        }
+    }
+    // Another control entered for the same widget takes its place.
+    void insert(const QWidget* widget, Control* owner)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        std::size_t i = home(widget);
+        while (slots_[i].widget && slots_[i].widget != widget)
+            i = (i + 1) & mask();
+        if (!slots_[i].widget)
+            ++used_;
+        slots_[i] = {widget, owner};
+    }
+    // Takes the widget out, if this control is the one entered for it.
+    void erase(const QWidget* widget, const Control* owner)
+    {
+        if (slots_.empty())
+            return;
+        std::size_t i = home(widget);
+        while (slots_[i].widget != widget) {
+            if (!slots_[i].widget)
+                return;
+            i = (i + 1) & mask();
+        }
+        if (slots_[i].owner != owner)
+            return;
+        // The entries after it that probed past it move back, so that no probe stops short.
+        for (std::size_t j = (i + 1) & mask(); slots_[j].widget; j = (j + 1) & mask()) {
+            const std::size_t h = home(slots_[j].widget);
+            const bool stays = i <= j ? (i < h && h <= j) : (i < h || h <= j);
+            if (!stays) {
+                slots_[i] = slots_[j];
+                i = j;
+            }
+        }
+        slots_[i] = {};
+        --used_;
+    }
+
+private:
+    struct Slot
+    {
+        const QWidget* widget = nullptr;
+        Control* owner = nullptr;
+    };
+    std::size_t mask() const { return slots_.size() - 1; }
+    // The address's bits mixed into the top ones, which index the table.
+    std::size_t home(const QWidget* widget) const
+    {
+        return std::size_t((quintptr(widget) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    void grow()
+    {
+        std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+        old.swap(slots_);
+        shift_ = 64 - std::countr_zero(slots_.size());
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.widget)
+                insert(s.widget, s.owner);
+    }
+    std::vector<Slot> slots_; // a power of two long, at most half full
+    std::size_t used_ = 0;
+    int shift_ = 64;
+};
+// Never destroyed: forms may outlive the statics at the program's end.
+Owners& owners()
+{
+    static auto* table = new Owners;
+    return *table;
 }
 // The widget last found in the table and its owner: a key asks for the focused widget's several
 // times (its shortcut check, its press, its release). Forgotten whenever the table changes.
@@ -87,9 +170,7 @@ void Control::forgetWidget()
     lastAsked = nullptr;
     if (!registered_)
         return;
-    auto& map = owners();
-    if (const auto it = map.find(registered_); it != map.end() && it.value() == this)
-        map.erase(it);
+    owners().erase(registered_, this);
     registered_ = nullptr;
 }
 
@@ -266,9 +347,9 @@ Control* Control::fromWidget(const QWidget* widget)
     // made later at that address is not the control's.
     if (widget && widget == lastAsked && lastOwner->widget_.data() == widget)
         return lastOwner;
-    const auto& map = owners();
+    const Owners& table = owners();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (Control* c = map.value(w); c && c->widget_.data() == w) {
+        if (Control* c = table.value(w); c && c->widget_.data() == w) {
             if (w == widget) {
                 lastAsked = w;
                 lastOwner = c;

@@ -14,7 +14,7 @@ RuntimeError noSuchElement(short index, const QString& name)
 }
 } // namespace
 
-std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::placeOf(short index) const
+ControlArrayBase::Elements::const_iterator ControlArrayBase::placeOf(short index) const
 {
     // Past the last one first: a program mostly adds there.
     if (elements_.empty() || elements_.back().first < index)
@@ -23,7 +23,7 @@ std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::placeOf
                             [](const Element& e, short i) { return e.first < i; });
 }
 
-std::vector<ControlArrayBase::Element>::const_iterator ControlArrayBase::find(short index) const
+ControlArrayBase::Elements::const_iterator ControlArrayBase::find(short index) const
 {
     // The last one first: a program mostly removes there.
     if (!elements_.empty() && elements_.back().first == index)
@@ -64,7 +64,7 @@ Control* ControlArrayBase::neighbourOf(short index, bool* below) const
 
 short ControlArrayBase::LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
 
-short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+short ControlArrayBase::UBound() const { return elements_.empty() ? -1 : elements_.back().first; }
 
 Control* ControlArrayBase::pattern() const { return patternElement_; }
 
@@ -81,14 +81,18 @@ Control& ControlArrayBase::Load(short index)
 
 void ControlArrayBase::Unload(short index)
 {
-    if (!element(index))
+    // Found once, then taken out where it stands.
+    const auto it = find(index);
+    if (it == elements_.end())
         throw noSuchElement(index, name_);
     if (isDescribed(index))
         throw RuntimeError(362, QStringLiteral("Não é possível descarregar controles criados na descrição do "
                                                "formulário: %1(%2)")
                                     .arg(name_)
                                     .arg(index));
-    form_->unloadElement(*this, index);
+    Control* element = it->second;
+    elements_.erase(it);
+    form_->unloadElement(element);
 }
 
 void ControlArrayBase::addDescribed(Control* element, const ObjectDescription& description, Form* form)
@@ -113,12 +117,6 @@ void ControlArrayBase::add(Control* element)
         elements_.insert(at, {index, element});
     for (const auto& [event, handler] : handlers_)
         element->bind(event, handler);
-}
-
-void ControlArrayBase::remove(short index)
-{
-    if (const auto it = find(index); it != elements_.end())
-        elements_.erase(it);
 }
 
 void ControlArrayBase::bindAll(const QString& event, const Handler& handler)

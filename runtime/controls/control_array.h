@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/both_ends_vector.h"
 #include "controls/control.h"
 
 #include <map>
@@ -35,7 +36,6 @@ public:
     const ObjectDescription& patternDescription() const { return pattern_; }
 
     void add(Control* element);
-    void remove(short index);
     // Binds every element, and every element added later.
     void bindAll(const QString& event, const Handler& handler);
     const std::map<EventId, SharedHandler>& handlers() const { return handlers_; }
@@ -47,14 +47,19 @@ private:
 
     // In the order of their indexes. A sorted vector rather than a tree: an element costs it 16
     // bytes and no allocation of its own, and the elements made at run time mostly come and go
-    // at its end.
-    using Element = std::pair<short, Control*>;
+    // at its end, or at its front when a program unloads them from the first up.
+    struct Element
+    {
+        short first;
+        Control* second;
+    };
+    using Elements = BothEndsVector<Element>;
     // Where an element of this index stands or would go.
-    std::vector<Element>::const_iterator placeOf(short index) const;
-    std::vector<Element>::const_iterator find(short index) const;
+    Elements::const_iterator placeOf(short index) const;
+    Elements::const_iterator find(short index) const;
     QString name_;
     Form* form_ = nullptr;
-    std::vector<Element> elements_;
+    Elements elements_;
     std::map<EventId, SharedHandler> handlers_;
     std::set<short> described_;
     Control* patternElement_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/both_ends_vector.h"
 #include "controls/captions.h"
 #include "controls/control.h"
 #include "controls/control_array.h"
@@ -254,7 +255,8 @@ private:
     // Control arrays at run time: what ControlArrayBase::Load and Unload do once checked.
     friend class ControlArrayBase;
     Control& loadElement(ControlArrayBase& array, short index);
-    void unloadElement(ControlArrayBase& array, short index);
+    // The element is already out of its array.
+    void unloadElement(Control* element);
     // The highest tab position of the form's controls, kept so that loading an element does not
     // look at every control.
     int lastTabIndex() const;
@@ -269,10 +271,11 @@ private:
 
     QString descriptionName_;
     FormWindow* window_ = nullptr;
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::vector<Label*> labels_; // those of controls_ that are labels, in the same order
+    // An array unloaded from its first element up takes each out near the front of these.
+    BothEndsVector<std::unique_ptr<Control>> controls_;
+    BothEndsVector<Label*> labels_; // those of controls_ that are labels, in the same order
     // Those of controls_ that take the focus and have a widget: what a label may name.
-    std::vector<Control*> fields_;
+    BothEndsVector<Control*> fields_;
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     std::vector<Menu*> menuBarItems_; // the menu bar's items in order, hidden ones too
     // lastTabIndex(), once it is known; looked for again when the control holding it leaves it.

@@ -16,9 +16,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace rt {
 
 namespace {
-// Told by the kind's name: a cast asking the type's hierarchy costs more, at every element.
-Label* asLabel(Control* c) { return c->kind() == "Label"_L1 ? static_cast<Label*>(c) : nullptr; }
-Menu* asMenu(Control* c) { return c->kind() == "Menu"_L1 ? static_cast<Menu*>(c) : nullptr; }
+// Told by the kind's name: a cast asking the type's hierarchy costs more, at every element. The
+// name is held once for all the controls of a kind, so that once one is met its address tells.
+bool isKind(const Control* c, QLatin1String name, const QString*& met)
+{
+    if (met)
+        return &c->kind() == met;
+    if (c->kind() != name)
+        return false;
+    met = &c->kind();
+    return true;
+}
+const QString* labelKind = nullptr;
+const QString* menuKind = nullptr;
+Label* asLabel(Control* c) { return isKind(c, "Label"_L1, labelKind) ? static_cast<Label*>(c) : nullptr; }
+Menu* asMenu(Control* c) { return isKind(c, "Menu"_L1, menuKind) ? static_cast<Menu*>(c) : nullptr; }
 } // namespace
 
 namespace {
@@ -43,7 +55,26 @@ QObject& hider()
 // The loop that unloaded an element deletes its widget before it repaints anything. A loop
 // within it (a handler that unloads an element, then opens a box or a pop-up) deletes nothing
 // posted before it, and hides the widget instead, before it repaints.
-void hideInNestedLoops(QWidget* w)
+// Where an element stands in one of the form's lists, looked for from both ends at once: the
+// elements made at run time stand together at the end, and a program unloads an array from its
+// last element down or from its first up.
+template <class List, class Is> typename List::iterator placeIn(List& list, Is is)
+{
+    std::size_t front = 0;
+    std::size_t back = list.size();
+    while (front < back) {
+        if (is(list[--back]))
+            return list.begin() + std::ptrdiff_t(back);
+        if (front == back)
+            break;
+        if (is(list[front]))
+            return list.begin() + std::ptrdiff_t(front);
+        ++front;
+    }
+    return list.end();
+}
+
+void hideInNestedLoops(QWidget* w, int loopLevel)
 {
     std::vector<Unloaded>& pending = unloaded();
     if (pending.empty())
@@ -58,7 +89,7 @@ void hideInNestedLoops(QWidget* w)
                         u.widget->hide();
             },
             Qt::QueuedConnection);
-    pending.push_back({w, QThread::currentThread()->loopLevel()});
+    pending.push_back({w, loopLevel});
 }
 } // namespace
 
@@ -157,30 +188,28 @@ Control& Form::loadElement(ControlArrayBase& array, short index)
     return *raw;
 }
 
-void Form::unloadElement(ControlArrayBase& array, short index)
+void Form::unloadElement(Control* c)
 {
-    Control* c = &array.at(index);
-    array.remove(index);
     // Gone for the handlers at once; the objects go once the event that unloaded them is over.
     c->forgetHandlers();
-    // From the end: the elements made at run time stand there, the last one made last.
-    const auto back = std::find_if(controls_.rbegin(), controls_.rend(), [c](const auto& p) { return p.get() == c; });
-    const auto it = std::prev(back.base());
+    const auto it = placeIn(controls_, [c](const auto& p) { return p.get() == c; });
     std::unique_ptr<Control> owned = std::move(*it);
     controls_.erase(it);
     if (settled_ == c)
         settled_ = nullptr;
     if (c->TabIndex() == lastTab_)
         lastTabKnown_ = false;
-    // A menu item is no label and no field, and has no widget of its own.
-    if (auto* menu = asMenu(c)) {
+    // A menu item is no label and no field, and has no widget of its own. A label is asked for
+    // first: the kind of the one array that most often grows long.
+    Label* l = asLabel(c);
+    if (Menu* menu = l ? nullptr : asMenu(c)) {
         menu->detach();
         Menu::deleteUnloaded(std::move(owned));
         return;
     }
-    // Both looked for from the end, like the control itself.
-    if (auto* l = asLabel(c)) {
-        labels_.erase(std::prev(std::find(labels_.rbegin(), labels_.rend(), l).base()));
+    // Both looked for from either end, like the control itself.
+    if (l) {
+        labels_.erase(placeIn(labels_, [l](const Label* x) { return x == l; }));
         // Gone, it names no field more: only those it named look for another; the others'
         // labels are as they were.
         if (built_)
@@ -188,12 +217,15 @@ void Form::unloadElement(ControlArrayBase& array, short index)
                 if (f->namingLabel_ == l)
                     updateAccessibleName(*f);
     }
-    if (const auto f = std::find(fields_.rbegin(), fields_.rend(), c); f != fields_.rend())
-        fields_.erase(std::prev(f.base()));
+    // Only what takes the focus was made a field.
+    if (c->takesFocus())
+        if (const auto f = placeIn(fields_, [c](const Control* x) { return x == c; }); f != fields_.end())
+            fields_.erase(f);
     if (QWidget* w = c->widget()) {
-        // Whose the focus is, asked only when it lies in the element's widget at all.
+        // Whose the focus is, asked only when it lies in the element's widget at all; a widget
+        // with no children (a label's) holds no other.
         QWidget* focused = window_->focusWidget();
-        if (focused && (focused == w || w->isAncestorOf(focused)) && intendedFocus() == c)
+        if (focused && (focused == w || (!w->children().isEmpty() && w->isAncestorOf(focused))) && intendedFocus() == c)
             focusNext(false);
         // Gone for the user at once: clicks fall through to what lies below it and no focus
         // reaches it. It is not hidden as well, which costs more than deleting it shown: the
@@ -202,7 +234,9 @@ void Form::unloadElement(ControlArrayBase& array, short index)
         w->setFocusPolicy(Qt::NoFocus);
         // Deleted with the control, in its deferred deletion: one posted event, not two.
         c->deletesWidget_ = true;
-        hideInNestedLoops(w);
+        // The form's thread is the one whose loop runs: asked of it, not of the thread's
+        // own storage, which costs five times as much.
+        hideInNestedLoops(w, thread()->loopLevel());
     }
     owned.release()->deleteLater();
 }

@@ -681,6 +681,58 @@ private slots:
         QVERIFY2(!logged.contains(u"lbl_nota"_qs), qPrintable(logged));
     }
 
+    // Many elements, some unloaded in one order or another: each one left is still the control
+    // its widget belongs to and one of the form's controls, and the unloaded ones are gone.
+    void elementsUnloadedInAnyOrderLeaveTheOthersAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("order");
+        // clang-format off
+        QTest::newRow("the last ones down") << u"down"_qs;
+        QTest::newRow("the first ones up") << u"up"_qs;
+        QTest::newRow("every other one") << u"alternate"_qs;
+        QTest::newRow("from the middle out") << u"middle"_qs;
+        // clang-format on
+    }
+    void elementsUnloadedInAnyOrderLeaveTheOthersAsTheyWere()
+    {
+        QFETCH(QString, order);
+        constexpr short n = 200;
+        std::vector<short> unloading;
+        for (short i = 1; i <= n / 2; ++i) {
+            if (order == u"down"_qs)
+                unloading.push_back(short(n + 1 - i));
+            else if (order == u"up"_qs)
+                unloading.push_back(i);
+            else if (order == u"alternate"_qs)
+                unloading.push_back(short(2 * i));
+            else
+                unloading.push_back(short(i % 2 ? n / 2 + i / 2 : n / 2 - i / 2));
+        }
+        Harness h(project());
+        FrmMenus& f = h.form<FrmMenus>();
+        for (short i = 1; i <= n; ++i)
+            f.lbl_nota.Load(i).setVisible(true);
+        std::vector<QPointer<QWidget>> gone;
+        for (short i : unloading) {
+            gone.emplace_back(f.lbl_nota(i).widget());
+            f.lbl_nota.Unload(i);
+            for (short k : f.lbl_nota.indexes())
+                QCOMPARE(rt::Control::fromWidget(f.lbl_nota(k).widget()), &f.lbl_nota(k));
+        }
+        h.processEvents();
+        for (const QPointer<QWidget>& w : gone)
+            QVERIFY(!w);
+        std::vector<short> left = f.lbl_nota.indexes();
+        QCOMPARE(left.size(), std::size_t(n / 2 + 1));
+        for (short k : left) {
+            QCOMPARE(rt::Control::fromWidget(f.lbl_nota(k).widget()), &f.lbl_nota(k));
+            const std::vector<rt::Control*> all = f.controls();
+            QCOMPARE(std::count(all.begin(), all.end(), &f.lbl_nota(k)), 1);
+        }
+        for (short i : unloading)
+            QVERIFY(std::find(left.begin(), left.end(), i) == left.end());
+    }
+
     // A new element is last in tab order: one past the highest tab position on the form as it
     // stands then, after code moved controls and elements were unloaded.
     void aNewElementTakesTheTabPositionAfterTheLast()
