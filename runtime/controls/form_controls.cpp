@@ -204,7 +204,7 @@ void Form::unloadElement(Control* c)
     Label* l = asLabel(c);
     if (Menu* menu = l ? nullptr : asMenu(c)) {
         menu->detach();
-        Menu::deleteUnloaded(std::move(owned));
+        owned.release()->deleteLater();
         return;
     }
     // Both looked for from either end, like the control itself.

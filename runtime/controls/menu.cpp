@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QThread>
 #include <algorithm>
 
 namespace rt {
@@ -29,31 +28,6 @@ class BranchMenu : public QMenu
 public:
     using QMenu::QMenu;
     std::vector<Menu*> items;
-};
-
-// Unloaded items waiting for the event that unloaded them to be over, deleted in the order they
-// were unloaded.
-class UnloadedItems : public QObject
-{
-public:
-    explicit UnloadedItems(int loopLevel) : loopLevel(loopLevel) { current() = this; }
-    ~UnloadedItems() override
-    {
-        if (current() == this)
-            current() = nullptr;
-        for (auto& item : items)
-            item.reset();
-    }
-    // The batch still taking items, if any.
-    static UnloadedItems*& current()
-    {
-        static UnloadedItems* batch = nullptr;
-        return batch;
-    }
-    // The event loop the batch was begun in: an item unloaded in another loop starts a batch of
-    // its own, so that none goes before its own event is over.
-    const int loopLevel;
-    std::vector<std::unique_ptr<Control>> items;
 };
 } // namespace
 
@@ -216,17 +190,6 @@ void Menu::putOnMenu()
         above = actions.value(before == row.rend() ? 0 : actions.lastIndexOf((*before)->action_) + 1, nullptr);
     }
     menu->insertAction(above, action_);
-}
-
-void Menu::deleteUnloaded(std::unique_ptr<Control> item)
-{
-    const int level = QThread::currentThread()->loopLevel();
-    UnloadedItems* batch = UnloadedItems::current();
-    if (!batch || batch->loopLevel != level) {
-        batch = new UnloadedItems(level);
-        batch->deleteLater();
-    }
-    batch->items.push_back(std::move(item));
 }
 
 void Menu::detach()

@@ -62,10 +62,6 @@ private:
     void attachNextTo(const Menu& neighbour, bool below);
     // Takes the item out of its menu for good; its action goes with the item.
     void detach();
-    // Deletes an unloaded item once the event that unloaded it is over. The items unloaded
-    // meanwhile go together, in one deferred deletion: one each held every item unloaded at
-    // once with a posted event of its own, each passing the application's filter.
-    static void deleteUnloaded(std::unique_ptr<Control> item);
     // The items beside this one, in their menu's order, hidden ones too.
     std::vector<Menu*>& siblings() const;
     // An item without sub-items stands on its menu only while it is visible: hidden, it is off
