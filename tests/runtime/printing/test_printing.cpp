@@ -281,6 +281,14 @@ private slots:
         const QImage image = h.grabClient(f);
         // The grown part is the form's background.
         QCOMPARE(image.pixelColor(image.width() - 5, image.height() - 5), navy);
+        // And it takes what is printed there, below and right of where the window first ended.
+        const int below = rt::twipsToPixels(1500) + 40;
+        const int right = rt::twipsToPixels(3000) + 40;
+        f.setCurrentX(rt::pixelsToTwips(right));
+        f.setCurrentY(rt::pixelsToTwips(below));
+        f.Print(u"Terceira"_qs);
+        const QRect grown(right, below, 150, lineHeight(f));
+        QVERIFY(inkIn(h.grabClient(f), grown, Qt::yellow) > 10);
     }
 };
 
