@@ -308,6 +308,8 @@ private slots:
         QTest::newRow("unload one never loaded") << u"unload 2"_qs << 340;
         QTest::newRow("unload one already unloaded") << u"load 1, unload 1, unload 1"_qs << 340;
         QTest::newRow("unload a described element") << u"unload 0"_qs << 362;
+        QTest::newRow("use one never loaded") << u"use 3"_qs << 340;
+        QTest::newRow("use one unloaded") << u"load 1, unload 1, use 1"_qs << 340;
     }
 
     void loadAndUnloadRefuseWhatCannotBe()
@@ -326,6 +328,8 @@ private slots:
             try {
                 if (step.startsWith(u"load"_qs))
                     f.mnu_item.Load(index);
+                else if (step.startsWith(u"use"_qs))
+                    f.mnu_item(index).setCaption(u"Outro"_qs);
                 else
                     f.mnu_item.Unload(index);
             } catch (const rt::RuntimeError& e) {
