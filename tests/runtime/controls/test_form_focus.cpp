@@ -88,6 +88,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("hidden") << "txt_oculto";
         QTest::newRow("disabled") << "txt_desligado";
+        QTest::newRow("a label") << "lbl_nome";
     }
     void setFocusOnWhatCannotTakeItFails()
     {
@@ -95,7 +96,7 @@ private slots:
         Harness h(fixture(), noon);
         auto& f = h.form<FrmCampos>();
         try {
-            f.control<rt::TextBox>(name).SetFocus();
+            f.controlNamed(name).SetFocus();
             QFAIL("SetFocus succeeded");
         } catch (const rt::RuntimeError& e) {
             QCOMPARE(e.Number(), 5);
