@@ -1,3 +1,4 @@
+#include "app/folder_icon.h"
 #include "controls/dir_list_box.h"
 #include "controls/drive_list_box.h"
 #include "controls/file_list_box.h"
@@ -483,6 +484,12 @@ private slots:
             // A folder has its back and tab filled, not only its front.
             QCOMPARE(qAlpha(open.pixel(3, 4)), 255);
             QCOMPARE(qAlpha(closed.pixel(3, 4)), 255);
+            // Both are the runtime's own, drawn alike, not one of them the toolkit's.
+            const auto own = [](bool opened) {
+                return rt::drawnFolderIcon(opened).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            QCOMPARE(open, own(true));
+            QCOMPARE(closed, own(false));
         }
         QIcon::setThemeSearchPaths({themes});
         QIcon::setThemeName(u"Tema"_qs);
