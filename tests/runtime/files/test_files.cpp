@@ -486,7 +486,10 @@ private slots:
             QCOMPARE(qAlpha(closed.pixel(3, 4)), 255);
             // Both are the runtime's own, drawn alike, not one of them the toolkit's.
             const auto own = [](bool opened) {
-                return rt::drawnFolderIcon(opened).pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+                return rt::drawnFolderIcon(opened)
+                    .pixmap(QSize(16, 16))
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32);
             };
             QCOMPARE(open, own(true));
             QCOMPARE(closed, own(false));
