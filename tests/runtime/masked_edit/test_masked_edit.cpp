@@ -52,6 +52,7 @@ void keys(Harness& h, const QString& script)
 {
     static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
         {u"BS"_qs, {Qt::Key_Backspace, {}}},
+        {u"ESC"_qs, {Qt::Key_Escape, {}}},
         {u"DEL"_qs, {Qt::Key_Delete, {}}},
         {u"LEFT"_qs, {Qt::Key_Left, {}}},
         {u"RIGHT"_qs, {Qt::Key_Right, {}}},
@@ -124,6 +125,7 @@ private slots:
         row("backspace", "25{BS}", "2_/__/____", 1, 3);
         row("backspace over the literal", "251{BS}{BS}", "2_/__/____", 1, 5);
         row("backspace at the start", "{BS}", "__/__/____", 0, 0);
+        row("escape is not typed", "2{ESC}", "2_/__/____", 1, 1);
         row("delete goes on forward", "2512{HOME}{DEL}{DEL}", "__/12/____", 3, 6);
         row("delete at the end", "25122006{DEL}", "25/12/2006", 10, 8);
         row("typing overwrites", "2512{HOME}7", "75/12/____", 1, 5);
