@@ -110,31 +110,33 @@ Owners& owners()
 const QWidget* lastAsked = nullptr;
 Control* lastOwner = nullptr;
 
-// The kinds' names, one copy each, never destroyed. The elements of an array come from one
-// description, whose text is the one last found.
+// Texts held once for all the controls that bear them, never destroyed: a kind's name, a
+// control's name (16 bytes a control otherwise, also every element loaded at run time). The
+// elements of an array come from one description, whose text is the one last found; the copy
+// kept shares that text, which stays while it does.
+class Interned
+{
+public:
+    const QString* operator()(const QString& text)
+    {
+        if (last_ && last_->constData() == text.constData() && last_->size() == text.size())
+            return last_;
+        return last_ = &*texts_.insert(text).first;
+    }
+
+private:
+    std::unordered_set<QString> texts_; // its elements stay where they are as it grows
+    const QString* last_ = nullptr;
+};
 const QString* internedKind(const QString& kind)
 {
-    static auto* kinds = new std::vector<std::unique_ptr<const QString>>;
-    static const QString* last = nullptr;
-    if (last && last->constData() == kind.constData() && last->size() == kind.size())
-        return last;
-    for (const auto& k : *kinds)
-        if (*k == kind)
-            return last = k.get();
-    kinds->push_back(std::make_unique<const QString>(kind));
-    return last = kinds->back().get();
+    static auto* kinds = new Interned;
+    return (*kinds)(kind);
 }
-
-// The controls' names, one copy each, never destroyed: held in every control, a name cost each
-// 16 bytes more, also every element loaded at run time, which shares its array's.
 const QString* internedName(const QString& name)
 {
-    static auto* names = new std::unordered_set<QString>;
-    static const QString* last = nullptr;
-    // The copy kept shares the text it was made from, which stays while it does.
-    if (last && last->constData() == name.constData() && last->size() == name.size())
-        return last;
-    return last = &*names->insert(name).first;
+    static auto* names = new Interned;
+    return (*names)(name);
 }
 } // namespace
 
